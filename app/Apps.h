@@ -1,0 +1,8 @@
+#pragma once
+// The apps this code base builds: each is a scene list; the first scene is where it starts.
+namespace Apps {
+// The app the program runs when --app is not given.
+inline constexpr const char* DefaultApp = "pets";
+// Registers every scene builder and every app's scene list (safe to call again).
+void RegisterAll();
+}  // namespace Apps

@@ -1,0 +1,121 @@
+#pragma once
+// Small value types of the engine: vectors, rotations, colours and rectangles.
+// Angles are in degrees where the game sees them; screen positions are pixels
+// with the origin at the lower left corner of the screen.
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace Mathf {
+inline constexpr float PI = 3.14159265358979f;
+inline constexpr float Deg2Rad = PI / 180.f;
+inline constexpr float Rad2Deg = 180.f / PI;
+inline float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+// Moves `current` towards `target` by at most `maxDelta`, stopping exactly on it.
+inline float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + (target > current ? maxDelta : -maxDelta);
+}
+}  // namespace Mathf
+
+struct Vector2 {
+    float x = 0, y = 0;
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    Vector2 operator*(float s) const { return {x * s, y * s}; }
+    Vector2 operator/(float s) const { return {x / s, y / s}; }
+    bool operator==(const Vector2&) const = default;
+    float magnitude() const { return std::sqrt(x * x + y * y); }
+    static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+};
+
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+    Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+    Vector3 operator-() const { return {-x, -y, -z}; }
+    Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    bool operator==(const Vector3&) const = default;
+    float sqrMagnitude() const { return x * x + y * y + z * z; }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
+    Vector3 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector3{};
+    }
+    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+    static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+        Vector3 d = target - current;
+        float m = d.magnitude();
+        if (m <= maxDelta || m < 1e-6f) return target;
+        return current + d / m * maxDelta;
+    }
+    static constexpr Vector3 zero() { return {0, 0, 0}; }
+    static constexpr Vector3 one() { return {1, 1, 1}; }
+    static constexpr Vector3 up() { return {0, 1, 0}; }
+    static constexpr Vector3 forward() { return {0, 0, 1}; }
+    static constexpr Vector3 right() { return {1, 0, 0}; }
+};
+
+// A rotation; Euler angles are applied in the order z, x, y (roll, pitch, yaw), in degrees.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    static constexpr Quaternion identity() { return {}; }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Euler(float x, float y, float z);
+    static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+    // The rotation that turns the forward axis to `forward` with `up` kept as near as possible.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    Vector3 eulerAngles() const;
+    Quaternion inverse() const { return {-x, -y, -z, w}; }
+    Quaternion operator*(Quaternion q) const;
+    Vector3 operator*(Vector3 v) const;
+    bool operator==(const Quaternion&) const = default;
+};
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    constexpr Color() = default;
+    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+    bool operator==(const Color&) const = default;
+    static constexpr Color white() { return {1, 1, 1, 1}; }
+    static constexpr Color black() { return {0, 0, 0, 1}; }
+    static constexpr Color clear() { return {0, 0, 0, 0}; }
+    // From 0xRRGGBB.
+    static constexpr Color Hex(unsigned rgb, float a = 1) {
+        return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f, a};
+    }
+};
+
+// An axis-aligned rectangle: lower left corner and size.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    Vector2 center() const { return {x + width / 2, y + height / 2}; }
+};
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // of length 1
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "shell/Logo.h"
+
+#include "engine/Scene.h"
+
+Logo::Logo() { Bind("LoadNext", &Logo::LoadNext); }
+
+void Logo::Start() { Invoke("LoadNext", sleepTime); }
+
+void Logo::LoadNext() { engine::SceneManager::LoadScene("Main"); }
+
+void Logo::Publish(engine::Fields& f) const {
+    f.Add("sleepTime", sleepTime);
+    f.Add("waiting", IsInvoking("LoadNext"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The scenes of the app shell: the logo, the loading screens and the home placeholder.
+namespace ShellScenes {
+// The start scene: the logo and the ad service.
+void BuildLogo();
+// "Main": the loading screen into the home scene.
+void BuildMainLoading();
+// The loading screen with tips on the way to the walk and rampage scenes.
+void BuildTipsLoading();
+// "GameScene" until the character's home arrives: a named scene with a label.
+void BuildHomePlaceholder();
+}  // namespace ShellScenes
