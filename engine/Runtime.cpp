@@ -7,6 +7,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -42,6 +43,10 @@ void Runtime::Start(const RuntimeOptions& options) {
     uint64_t seed = options.seed ? options.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
     Log::Clear();
+    if (options.dataDir.empty())
+        PlayerPrefs::Close();  // everything in memory
+    else
+        PlayerPrefs::Open(options.dataDir);
     for (System* s : Systems()) s->Reset();
     for (auto& reset : Resets()) reset();
 }

@@ -34,7 +34,9 @@ struct Lifecycle : ::testing::Test {
         calls.clear();
     }
     void TearDown() override { Runtime::Shutdown(); }
+    // Builds an object with a recorder; it wakes when the build closes, after its id is set.
     Recorder& Make(const std::string& id, Transform* parent = nullptr) {
+        BuildScope scope;
         auto& g = GameObject::Create(id, parent);
         auto& r = g.AddComponent<Recorder>();
         r.id = id;
@@ -87,21 +89,20 @@ TEST_F(Lifecycle, SwitchingAnAncestorOffDuringAnUpdateStopsTheSubtreeAtOnce) {
 }
 
 TEST_F(Lifecycle, AnObjectCreatedOffWakesWhenSwitchedOnAndStartsBeforeItsFirstUpdate) {
+    auto& s = Make("switcher");
     auto& g = GameObject::Create("x");
     g.SetActive(false);
     auto& r = g.AddComponent<Recorder>();
     r.id = "x";
     Frame();
-    EXPECT_TRUE(calls.empty());
-    auto& s = Make("switcher");
+    calls.clear();
     s.onUpdate = [&](Recorder& self) {
         self.onUpdate = nullptr;
         g.SetActive(true);
     };
-    calls.clear();
     Frame();
     // x lies after the switcher in the update order, so it starts in this same frame.
-    EXPECT_EQ(calls, (std::vector<std::string>{"switcher.Start", "switcher.Update", "x.Awake", "x.OnEnable",
+    EXPECT_EQ(calls, (std::vector<std::string>{"switcher.Update", "x.Awake", "x.OnEnable",
                                                "x.Start", "x.Update", "switcher.LateUpdate", "x.LateUpdate"}));
 }
 
