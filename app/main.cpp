@@ -1,1 +1,215 @@
-int main() { return 0; }
+// chatty: the game. Without options it opens a window; with --headless it runs
+// the same scenes on a simulated clock, driven by a script (see docs/driver.md).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/Startup.h"
+#include "engine/Application.h"
+#include "engine/Driver.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "shell/CommandLine.h"
+
+#if __has_include("engine/SdlBackend.h")
+#define CHATTY_HAS_DESKTOP 1
+#endif
+
+namespace {
+
+void Usage() {
+    std::cout << "usage: chatty [--headless | --window] [--app NAME] [--scene NAME] [--script FILE|-]\n"
+                 "              [--data-dir DIR] [--fresh-data] [--seed N] [--size WxH]\n"
+                 "              [--clock 2026-12-24T10:00:00] [--frame-time SECONDS] [--assets DIR]\n"
+                 "              [--catalog-url URL] [--image-server URL]\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/chatty";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/chatty";
+    return ".chatty-data";
+}
+
+struct Args {
+    Startup::Options start;
+    bool headless = false, window = false, freshData = false, dataDirGiven = false;
+    std::string script;
+    double frameTime = 1.0 / 60;
+};
+
+// 0: parsed; 2: bad arguments (already reported).
+int Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") a.headless = true;
+        else if (arg == "--window") a.window = true;
+        else if (arg == "--fresh-data") a.freshData = true;
+        else if (arg == "--help" || arg == "-h") { Usage(); std::exit(0); }
+        else if (arg == "--app" && value(v)) a.start.app = v;
+        else if (arg == "--scene" && value(v)) a.start.scene = v;
+        else if (arg == "--script" && value(v)) a.script = v;
+        else if (arg == "--data-dir" && value(v)) { a.start.dataDir = v; a.dataDirGiven = true; }
+        else if (arg == "--assets" && value(v)) a.start.assets = v;
+        else if (arg == "--clock" && value(v)) a.start.clock = v;
+        else if (arg == "--seed" && value(v)) {
+            char* end = nullptr;
+            a.start.seed = std::strtoull(v.c_str(), &end, 10);
+            if (!end || *end) { std::cerr << "chatty: bad --seed " << v << "\n"; return 2; }
+        } else if (arg == "--size" && value(v)) {
+            int w = 0, h = 0;
+            if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) {
+                std::cerr << "chatty: bad --size " << v << " (want WxH)\n";
+                return 2;
+            }
+            a.start.width = w;
+            a.start.height = h;
+        } else if (arg == "--frame-time" && value(v)) {
+            char* end = nullptr;
+            a.frameTime = std::strtod(v.c_str(), &end);
+            if (!end || *end || !(a.frameTime > 0 && a.frameTime <= 1)) {
+                std::cerr << "chatty: bad --frame-time " << v << "\n";
+                return 2;
+            }
+        } else if (CommandLine::TakeGameOption(arg, [&](std::string& out) { return value(out); })) {
+        } else {
+            std::cerr << "chatty: unknown or incomplete option " << arg << "\n";
+            Usage();
+            return 2;
+        }
+    }
+    if (!a.dataDirGiven) a.start.dataDir = DefaultDataDir();
+    return 0;
+}
+
+// Runs a script through the driver; returns the exit status.
+int RunScript(engine::Driver& driver, std::istream& in, bool interactive) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        engine::DriverResult r = driver.RunLine(line);
+        using S = engine::DriverResult::Status;
+        if (r.status == S::ExpectFailed) {
+            std::cout << "line " << number << ": " << line << "\n  " << r.message << std::endl;
+            return 1;
+        }
+        if (r.status == S::ScriptError) {
+            std::cout << "line " << number << ": " << line << "\n  script error: " << r.message << std::endl;
+            return 2;
+        }
+        if (r.status == S::Quit) break;
+        if (interactive) std::cout << "ok " << number << std::endl;
+    }
+    std::cout.flush();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (int rc = Parse(argc, argv, args)) return rc;
+
+    engine::Log::SetSink([](const engine::LogLine& l) {
+        if (l.level == engine::LogLevel::Info)
+            std::cout << l.text << "\n";
+        else
+            std::cout << engine::Log::LevelName(l.level) << ": " << l.text << "\n";
+    });
+
+    if (args.freshData && args.dataDirGiven) {
+        std::error_code ec;
+        std::filesystem::remove_all(args.start.dataDir, ec);
+    }
+    if (!args.start.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(args.start.dataDir, ec);
+    }
+
+    std::string error;
+    if (!Startup::Start(args.start, &error)) {
+        std::cerr << "chatty: " << error << "\n";
+        return 2;
+    }
+
+    // The desktop window unless told otherwise (and when a display is there).
+    std::unique_ptr<engine::Backend> backend;
+    bool wantWindow = args.window || (!args.headless && args.script.empty());
+#ifdef CHATTY_HAS_DESKTOP
+    if (wantWindow) {
+        backend = engine::CreateDesktopBackend();
+        engine::BackendOptions bo;
+        bo.width = engine::Screen::width();
+        bo.height = engine::Screen::height();
+        bo.title = engine::Application::productName();
+        if (backend && !backend->Open(bo)) backend.reset();
+        if (!backend) {
+            if (args.window) return 2;  // the error is in the log
+            engine::Log::Warning("No window could be opened; running headless");
+        }
+    }
+#else
+    if (wantWindow && args.window) {
+        std::cerr << "chatty: this build has no desktop backend\n";
+        return 2;
+    }
+#endif
+
+    engine::Driver driver(std::cout);
+    driver.frameTime = args.frameTime;
+    if (backend) {
+        engine::Backend* b = backend.get();
+        // A script against a real window keeps to the simulated clock but shows every frame.
+        driver.afterFrame = [b] {
+            b->Present();
+            return b->PumpEvents();
+        };
+    }
+
+    int status = 0;
+    if (!args.script.empty()) {
+        if (args.script == "-") {
+            status = RunScript(driver, std::cin, true);
+        } else {
+            std::ifstream in(args.script);
+            if (!in) {
+                std::cerr << "chatty: cannot read script " << args.script << "\n";
+                return 2;
+            }
+            status = RunScript(driver, in, false);
+        }
+    } else if (backend) {
+        // Real time: each frame runs the time that really passed (at most 0.1 s).
+        double last = backend->Now();
+        while (backend->PumpEvents() && !engine::Application::quitRequested()) {
+            double now = backend->Now();
+            double dt = std::min(0.1, std::max(0.0, now - last));
+            last = now;
+            engine::Runtime::Get().Step(dt > 0 ? dt : 1.0 / 60);
+            backend->Present();
+        }
+    } else {
+        while (!engine::Application::quitRequested()) driver.RunFrames(60);
+    }
+
+    if (backend) backend->Close();
+    std::cout.flush();
+    engine::Runtime::Shutdown();
+    return status;
+}

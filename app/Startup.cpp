@@ -1,0 +1,43 @@
+#include "app/Startup.h"
+
+#include "app/Apps.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+
+#ifndef CHATTY_ASSETS_DIR
+#define CHATTY_ASSETS_DIR "assets"
+#endif
+
+namespace Startup {
+
+std::string DefaultAssetsFolder() { return CHATTY_ASSETS_DIR; }
+
+bool Start(const Options& o, std::string* error) {
+    Apps::RegisterAll();
+    std::string appName = o.app.empty() ? Apps::DefaultApp : o.app;
+    if (!engine::SceneManager::UseApp(appName)) {
+        if (error) *error = "unknown app: " + appName;
+        return false;
+    }
+    const engine::AppDefinition& app = engine::SceneManager::app();
+    engine::RuntimeOptions ro;
+    ro.seed = o.seed;
+    ro.dataDir = o.dataDir;
+    ro.width = o.width > 0 ? o.width : app.width;
+    ro.height = o.height > 0 ? o.height : app.height;
+    ro.clock = o.clock;
+    engine::Screen::SetSize(ro.width, ro.height);
+    engine::Runtime::Start(ro);
+    engine::Resources::Clear();
+    engine::Resources::SetAssetsFolder(o.assets.empty() ? DefaultAssetsFolder() : o.assets);
+    std::string scene = o.scene.empty() ? (app.scenes.empty() ? "" : app.scenes.front()) : o.scene;
+    if (!engine::SceneManager::LoadSceneNow(scene)) {
+        if (error) *error = "unknown scene: " + scene;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Startup
