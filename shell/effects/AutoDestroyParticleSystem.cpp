@@ -1,0 +1,8 @@
+#include "shell/effects/AutoDestroyParticleSystem.h"
+
+#include "engine/ParticleSystem.h"
+
+void AutoDestroyParticleSystem::Update() {
+    auto* ps = GetComponent<engine::ParticleSystem>();
+    if (ps && !ps->IsAlive()) engine::Destroy(&gameObject());
+}

@@ -1,0 +1,7 @@
+#include "shell/effects/ForceAspectRatio.h"
+
+#include "engine/Camera.h"
+
+void ForceAspectRatio::Update() {
+    if (auto* cam = GetComponent<engine::Camera>(); cam && vertical != 0) cam->SetAspect(horizontal / vertical);
+}

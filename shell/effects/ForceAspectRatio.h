@@ -1,0 +1,13 @@
+#pragma once
+// Keeps its camera at a fixed aspect ratio.
+#include "engine/Object.h"
+
+class ForceAspectRatio : public engine::Component {
+    ENGINE_TYPE(ForceAspectRatio)
+public:
+    // content
+    float horizontal = 16;
+    float vertical = 9;
+
+    void Update() override;
+};
