@@ -4,3 +4,16 @@
 # PNG files (engine/Png.cpp).
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 target_link_libraries(engine PUBLIC PkgConfig::PNG)
+
+# HTTP downloads (engine/Http.cpp).
+find_package(CURL REQUIRED)
+target_link_libraries(engine PRIVATE CURL::libcurl)
+
+# JSON documents (engine/Json.cpp); the header stays inside the engine.
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(engine PRIVATE nlohmann_json::nlohmann_json)
+
+# The desktop window, sound device, microphone and TrueType text (engine/Sdl*, engine/AudioDevice.cpp, engine/Fonts.cpp).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::SDL2_TTF)
