@@ -43,11 +43,13 @@ Transform& Background(const std::string& canvasName, Color top) {
     auto& sky = ui::Create<ui::Panel>("Background", canvas);
     sky.Stretch();
     sky.color = top;
+    sky.raycastTarget = false;  // scenery: touches go through to the scene
     auto& grass = ui::Create<ui::Panel>("Ground", canvas);
     grass.anchorMin = {0, 0};
     grass.anchorMax = {1, 0.18f};
     grass.sizeDelta = {};
     grass.color = kGrass;
+    grass.raycastTarget = false;
     return canvas.transform();
 }
 }  // namespace
@@ -64,6 +66,7 @@ void BuildLogo() {
     auto& sun = ui::Create<ui::Panel>("Sun", ui);
     sun.Place({0.5f, 0.6f}, {0, 0}, {260, 260});
     sun.color = kSun;
+    sun.raycastTarget = false;
     AddLabel(ui, "Title", "Chatty Pets", {0.5f, 0.6f}, {0, 0}, 72).bold = true;
     AddLabel(ui, "Subtitle", "Tap, talk and play!", {0.5f, 0.32f}, {0, 0}, 40);
 }
