@@ -140,22 +140,22 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _go->activeInHierarchy() && alive(); }
 
 void Component::Bind(std::string name, std::function<void(const std::string&)> fn) {
+    auto shared = std::make_shared<const std::function<void(const std::string&)>>(std::move(fn));
     for (auto& op : _ops)
         if (op.first == name) {
-            op.second = std::move(fn);
+            op.second = std::move(shared);
             return;
         }
-    _ops.emplace_back(std::move(name), std::move(fn));
+    _ops.emplace_back(std::move(name), std::move(shared));
 }
 
 bool Component::Call(std::string_view name, std::string_view arg) {
     for (auto& op : _ops)
         if (op.first == name) {
-            auto fn = op.second;  // the call may rebind or destroy
-            fn(std::string(arg));
+            auto fn = op.second;  // the call may rebind the operation or destroy the component
+            (*fn)(std::string(arg));
             return true;
         }
     return false;
@@ -199,6 +199,7 @@ void GameObject::SetActive(bool on) { Runtime::Get().Activate(*this, on); }
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_go = this;
+    raw->_hierarchyActive = activeInHierarchy();
     _components.push_back(std::move(c));
     Runtime::Get().ComponentAttached(raw);
 }

@@ -148,7 +148,7 @@ public:
     bool enabled() const { return _enabled; }
     // Switching a component off calls OnDisable and stops its updates (not its routines).
     void SetEnabled(bool on);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const;  // defined below GameObject
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -207,7 +207,12 @@ private:
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable called and OnDisable not yet
     bool _pendingWake = false;      // created inside a build, wakes when it closes
-    std::vector<std::pair<std::string, std::function<void(const std::string&)>>> _ops;
+    int _routineCount = 0;          // routines started and not yet swept
+    bool _hierarchyActive = false;  // its object's active-in-hierarchy, kept here for the frame loop
+    enum : unsigned char { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    unsigned char _calls = kUpdate | kFixedUpdate | kLateUpdate;  // per-frame calls its type declares
+    // Shared so that a call can hold on to its operation without copying it.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::function<void(const std::string&)>>>> _ops;
 };
 
 #define ENGINE_TYPE(T) \
@@ -236,6 +241,11 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        // Only the per-frame calls a type declares are made on it.
+        using Base = void (Component::*)();
+        ref._calls = (std::is_same_v<decltype(&T::Update), Base> ? 0 : Component::kUpdate) |
+                     (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : Component::kFixedUpdate) |
+                     (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : Component::kLateUpdate);
         Attach(std::move(c));
         return ref;
     }
@@ -337,6 +347,8 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
             for (T* p : g->GetComponents<T>()) out.push_back(p);
     return out;
 }
+
+inline bool Component::isActiveAndEnabled() const { return _enabled && _hierarchyActive && alive(); }
 
 template <class T> T* Component::GetComponent() const { return _go->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

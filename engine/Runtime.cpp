@@ -57,12 +57,17 @@ void Runtime::ResetAll() {
     for (System* s : Systems()) s->SceneUnloading();
     // Destroy every object, persistent ones too, so their OnDestroy runs.
     for (GameObject* g : roots()) DestroyObject(g);
+    _routinesDirty = true;
     SweepRoutines();
     _routines.clear();
     FreeDestroyed();
     _objects.clear();
     _objectList.clear();
     _components.clear();
+    _unstarted.clear();
+    _updaters.clear();
+    _fixedUpdaters.clear();
+    _lateUpdaters.clear();
     _pendingWake.clear();
     _invokes.clear();
     _delayedDestroys.clear();
@@ -89,6 +94,10 @@ std::vector<GameObject*> Runtime::roots() const {
 
 void Runtime::ComponentAttached(Component* c) {
     _components.push_back(c);
+    _unstarted.push_back(c);
+    if (c->_calls & Component::kUpdate) _updaters.push_back(c);
+    if (c->_calls & Component::kFixedUpdate) _fixedUpdaters.push_back(c);
+    if (c->_calls & Component::kLateUpdate) _lateUpdaters.push_back(c);
     if (_buildDepth > 0) {
         c->_pendingWake = true;
         _pendingWake.push_back(c);
@@ -141,6 +150,7 @@ void Runtime::SetHierarchyActive(GameObject& node, bool on) {
     if (!node.alive() || (on && !node._activeSelf)) return;
     if (node._activeInHierarchy == on) return;
     node._activeInHierarchy = on;
+    for (auto& up : node._components) up->_hierarchyActive = on;
     for (size_t i = 0; i < node._components.size(); ++i) {
         Component* c = node._components[i].get();
         if (!c->alive()) continue;
@@ -172,9 +182,9 @@ void Runtime::DestroyObject(GameObject* g) {
     for (auto& up : g->_components) {
         Component* c = up.get();
         if (!c->alive()) continue;
-        StopRoutines(c);
         if (c->_awoken) c->OnDestroy();
-        c->Expire();
+        c->Expire();  // its routines and delayed calls end with its life token
+        if (c->_routineCount) _routinesDirty = true;
     }
     if (Transform* p = g->_transform._parent) {
         auto& sib = p->_children;
@@ -182,6 +192,7 @@ void Runtime::DestroyObject(GameObject* g) {
         g->_transform._parent = nullptr;
     }
     g->_activeInHierarchy = false;
+    for (auto& up : g->_components) up->_hierarchyActive = false;
     g->Expire();
     _objectsDirty = true;
     _componentsDirty = true;
@@ -190,9 +201,9 @@ void Runtime::DestroyObject(GameObject* g) {
 void Runtime::DestroyComponent(Component* c) {
     if (!c || !c->alive()) return;
     DisableComponent(c);
-    StopRoutines(c);
     if (c->_awoken) c->OnDestroy();
     c->Expire();
+    if (c->_routineCount) _routinesDirty = true;
     _componentsDirty = true;
     _objectsDirty = true;
 }
@@ -209,9 +220,9 @@ void Runtime::MakePersistent(GameObject& g) {
 
 void Runtime::FreeDestroyed() {
     if (_componentsDirty) {
-        _components.erase(std::remove_if(_components.begin(), _components.end(),
-                                         [](Component* c) { return !c->alive(); }),
-                          _components.end());
+        auto gone = [](Component* c) { return !c->alive(); };
+        for (auto* list : {&_components, &_unstarted, &_updaters, &_fixedUpdaters, &_lateUpdaters})
+            list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
         _pendingWake.erase(std::remove_if(_pendingWake.begin(), _pendingWake.end(),
                                           [](Component* c) { return !c->alive(); }),
                            _pendingWake.end());
@@ -246,13 +257,19 @@ void Runtime::Step(double frameSeconds) {
     InputFeed::BeginFrame();
     for (System* s : Systems()) s->BeforeUpdate();
 
-    size_t n = _components.size();
-    for (size_t i = 0; i < n && i < _components.size(); ++i) {
-        Component* comp = _components[i];
-        if (!comp->_started && comp->alive() && comp->isActiveAndEnabled()) {
-            comp->_started = true;
-            comp->Start();
+    // Components start before the first update they get.
+    if (!_unstarted.empty()) {
+        size_t n = _unstarted.size();
+        for (size_t i = 0; i < n && i < _unstarted.size(); ++i) {
+            Component* comp = _unstarted[i];
+            if (!comp->_started && comp->alive() && comp->isActiveAndEnabled()) {
+                comp->_started = true;
+                comp->Start();
+            }
         }
+        _unstarted.erase(std::remove_if(_unstarted.begin(), _unstarted.end(),
+                                        [](Component* c) { return c->_started || !c->alive(); }),
+                         _unstarted.end());
     }
 
     c.fixedAccumulator += c.delta;
@@ -261,24 +278,24 @@ void Runtime::Step(double frameSeconds) {
         c.fixedAccumulator -= c.fixedDelta;
         ++steps;
         c.inFixed = true;
-        n = _components.size();
-        for (size_t i = 0; i < n && i < _components.size(); ++i) {
-            Component* comp = _components[i];
-            if (comp->_started && comp->alive() && comp->isActiveAndEnabled()) comp->FixedUpdate();
+        size_t n = _fixedUpdaters.size();
+        for (size_t i = 0; i < n && i < _fixedUpdaters.size(); ++i) {
+            Component* comp = _fixedUpdaters[i];
+            if (comp->_started && comp->isActiveAndEnabled()) comp->FixedUpdate();
         }
         for (System* s : Systems()) s->FixedStep();
         c.inFixed = false;
     }
     if (steps == 8) c.fixedAccumulator = 0;  // never spiral behind on a long frame
 
-    n = _components.size();
-    for (size_t i = 0; i < n && i < _components.size(); ++i) {
-        Component* comp = _components[i];
-        if (!comp->alive() || !comp->isActiveAndEnabled()) continue;
+    size_t n = _updaters.size();
+    for (size_t i = 0; i < n && i < _updaters.size(); ++i) {
+        Component* comp = _updaters[i];
+        if (!comp->isActiveAndEnabled()) continue;
         if (!comp->_started) {
             comp->_started = true;
             comp->Start();
-            if (!comp->alive() || !comp->isActiveAndEnabled()) continue;
+            if (!comp->isActiveAndEnabled()) continue;
         }
         comp->Update();
     }
@@ -286,10 +303,10 @@ void Runtime::Step(double frameSeconds) {
     RunDelayedCalls();
     RunRoutines();
 
-    n = _components.size();
-    for (size_t i = 0; i < n && i < _components.size(); ++i) {
-        Component* comp = _components[i];
-        if (comp->_started && comp->alive() && comp->isActiveAndEnabled()) comp->LateUpdate();
+    n = _lateUpdaters.size();
+    for (size_t i = 0; i < n && i < _lateUpdaters.size(); ++i) {
+        Component* comp = _lateUpdaters[i];
+        if (comp->_started && comp->isActiveAndEnabled()) comp->LateUpdate();
     }
 
     for (System* s : Systems()) s->EndFrame();
@@ -319,9 +336,17 @@ void Runtime::Step(double frameSeconds) {
 
 // ---------------------------------------------------------------- delayed calls
 
+namespace {
+// The heap keeps the next due call on top; equal times run in the order they were set.
+bool LaterFirst(const Runtime::InvokeEntry& a, const Runtime::InvokeEntry& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+}  // namespace
+
 void Runtime::AddInvoke(Component* owner, std::string_view name, double delay, double rate) {
     _invokes.push_back({owner, owner->lifeToken(), std::string(name), clocks.time + std::max(0.0, delay), rate,
-                        clocks.frame, false});
+                        clocks.frame, ++_invokeSeq, false});
+    std::push_heap(_invokes.begin(), _invokes.end(), LaterFirst);
 }
 
 void Runtime::CancelInvokes(const Component* owner, std::string_view name, bool all) {
@@ -336,32 +361,27 @@ bool Runtime::HasInvoke(const Component* owner, std::string_view name, bool all)
 }
 
 void Runtime::RunDelayedCalls() {
-    bool anyDead = false;
-    size_t n = _invokes.size();
-    for (size_t i = 0; i < n; ++i) {
-        InvokeEntry& e = _invokes[i];
-        if (e.dead || e.life.expired()) {
-            e.dead = true;
-            anyDead = true;
-            continue;
+    while (!_invokes.empty()) {
+        InvokeEntry& top = _invokes.front();
+        if (!top.dead && !top.life.expired()) {
+            // Nothing below the top is due before it; a call set in this frame waits for the next.
+            if (clocks.time < top.due || top.frame >= clocks.frame) break;
         }
-        if (e.frame >= clocks.frame || clocks.time < e.due) continue;
+        std::pop_heap(_invokes.begin(), _invokes.end(), LaterFirst);
+        InvokeEntry e = std::move(_invokes.back());
+        _invokes.pop_back();
+        if (e.dead || e.life.expired()) continue;
         Component* owner = e.owner;
+        std::string name = e.name;  // short names stay in the string's own buffer
         if (e.rate > 0) {
             e.due += e.rate;
-        } else {
-            e.dead = true;
-            anyDead = true;
+            _invokes.push_back(std::move(e));
+            std::push_heap(_invokes.begin(), _invokes.end(), LaterFirst);
         }
-        // The entry may move while the call runs (it can add delayed calls), so copy the name.
-        std::string name = e.name;
         if (!owner->Call(name))
             Log::Warning("Trying to Invoke method: " + std::string(owner->TypeName()) + "." + name +
                          " couldn't be called.");
     }
-    if (anyDead)
-        _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(), [](const InvokeEntry& e) { return e.dead; }),
-                       _invokes.end());
 }
 
 // ---------------------------------------------------------------- routines
@@ -391,23 +411,40 @@ int Runtime::AddRoutine(Component* owner, Routine routine) {
     }
     int id = _nextRoutineId++;
     Routine::Handle h = routine.handle();
-    _routines.push_back({owner, owner->lifeToken(), std::move(routine), id, false});
+    _routines.push_back({owner, owner->lifeToken(), std::move(routine), id, false, {}});
+    ++owner->_routineCount;
+    size_t index = _routines.size() - 1;
     int previous = _runningRoutine;
     _runningRoutine = id;
     h.resume();  // runs up to its first wait
     _runningRoutine = previous;
+    if (index < _routines.size() && _routines[index].id == id) NoteWait(_routines[index]);
     return id;
 }
 
 void Runtime::StopRoutine(const Component* owner, int id) {
     for (auto& r : _routines)
-        if (r.id == id && r.owner == owner) r.stopped = true;
+        if (r.id == id && r.owner == owner) r.stopped = _routinesDirty = true;
 }
 
 void Runtime::StopRoutines(const Component* owner) {
-    if (!owner) return;
+    if (!owner || owner->_routineCount == 0) return;
     for (auto& r : _routines)
-        if (r.owner == owner) r.stopped = true;
+        if (r.owner == owner) r.stopped = _routinesDirty = true;
+}
+
+void Runtime::NoteWait(RoutineEntry& r) {
+    Routine::Handle leaf = r.routine.handle();
+    if (leaf.promise().done) {
+        _routinesDirty = true;
+        r.when = {};
+        return;
+    }
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    const RoutineWait& w = leaf.promise().wait;
+    r.when.kind = w.kind;
+    r.when.until = w.until;
+    r.when.frame = w.frame;
 }
 
 int Runtime::RoutineCount() const {
@@ -420,17 +457,34 @@ int Runtime::RoutineCount() const {
 void Runtime::RunRoutines() {
     size_t n = _routines.size();
     for (size_t i = 0; i < n; ++i) {
-        if (_routines[i].stopped || _routines[i].life.expired()) {
-            _routines[i].stopped = true;
+        RoutineEntry& r = _routines[i];
+        if (r.stopped) continue;
+        // Time and frame waits are decided from the entry alone, without touching the routine.
+        const auto& when = r.when;
+        switch (when.kind) {
+            case RoutineWait::Kind::Frames:
+                if (clocks.frame < when.frame) continue;
+                break;
+            case RoutineWait::Kind::ScaledSeconds:
+                if (clocks.time < when.until || when.frame >= clocks.frame) continue;
+                break;
+            case RoutineWait::Kind::UnscaledSeconds:
+                if (clocks.unscaledTime < when.until || when.frame >= clocks.frame) continue;
+                break;
+            default: break;
+        }
+        if (r.life.expired()) {
+            r.stopped = _routinesDirty = true;
             continue;
         }
-        Routine::Handle root = _routines[i].routine.handle();
+        Routine::Handle root = r.routine.handle();
         if (root.promise().done) continue;
         Routine::Handle leaf = root;
         while (leaf.promise().child) leaf = leaf.promise().child;
         if (!WaitOver(leaf.promise().wait, clocks)) continue;
+        int id = r.id;
         int previous = _runningRoutine;
-        _runningRoutine = _routines[i].id;
+        _runningRoutine = id;
         leaf.resume();
         // A finished child hands back to the routine that awaited it.
         while (leaf != root && leaf.promise().done && !_routines[i].stopped) {
@@ -440,17 +494,20 @@ void Runtime::RunRoutines() {
             leaf = parent;
         }
         _runningRoutine = previous;
+        if (!_routines[i].stopped) NoteWait(_routines[i]);
     }
     SweepRoutines();
 }
 
 void Runtime::SweepRoutines() {
-    if (_runningRoutine != -1) return;  // never free a frame that is running
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(),
-                                   [](const RoutineEntry& r) {
-                                       return r.stopped || r.life.expired() || r.routine.handle().promise().done;
-                                   }),
-                    _routines.end());
+    if (_runningRoutine != -1 || !_routinesDirty) return;  // never free a frame that is running
+    _routinesDirty = false;
+    auto over = [](const RoutineEntry& r) {
+        return r.stopped || r.life.expired() || r.routine.handle().promise().done;
+    };
+    for (auto& r : _routines)
+        if (over(r) && !r.life.expired()) --r.owner->_routineCount;
+    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), over), _routines.end());
 }
 
 // ---------------------------------------------------------------- Routine

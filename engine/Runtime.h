@@ -108,19 +108,26 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _objectList;  // live objects in creation order
     std::vector<Component*> _components;   // live components in creation order
+    std::vector<Component*> _unstarted;    // components that have not started yet
+    std::vector<Component*> _updaters, _fixedUpdaters, _lateUpdaters;  // by the calls their types declare
     std::vector<Component*> _pendingWake;
     int _buildDepth = 0;
     bool _objectsDirty = false, _componentsDirty = false;
 
+public:
     struct InvokeEntry {
         Component* owner;
         std::weak_ptr<void> life;
         std::string name;
         double due, rate;
-        long long frame;
+        long long frame;      // frame it was set in
+        long long seq;        // order of setting
         bool dead;
     };
-    std::vector<InvokeEntry> _invokes;
+
+private:
+    std::vector<InvokeEntry> _invokes;  // a heap: the next due call on top
+    long long _invokeSeq = 0;
 
     struct RoutineEntry {
         Component* owner;
@@ -128,8 +135,15 @@ private:
         Routine routine;
         int id;
         bool stopped;
+        struct When {
+            RoutineWait::Kind kind = RoutineWait::Kind::Condition;
+            double until = 0;
+            long long frame = 0;
+        } when;  // copy of the innermost wait's kind, time and frame
     };
+    void NoteWait(RoutineEntry& r);
     std::vector<RoutineEntry> _routines;
+    bool _routinesDirty = false;
     int _nextRoutineId = 1;
     int _runningRoutine = -1;  // id of the routine being resumed
 
