@@ -210,7 +210,7 @@ private:
     int _routineCount = 0;          // routines started and not yet swept
     bool _hierarchyActive = false;  // its object's active-in-hierarchy, kept here for the frame loop
     enum : unsigned char { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
-    unsigned char _calls = kUpdate | kFixedUpdate | kLateUpdate;  // per-frame calls its type declares
+    unsigned char _frameCalls = kUpdate | kFixedUpdate | kLateUpdate;  // per-frame calls its type declares
     // Shared so that a call can hold on to its operation without copying it.
     std::vector<std::pair<std::string, std::shared_ptr<const std::function<void(const std::string&)>>>> _ops;
 };
@@ -243,7 +243,7 @@ public:
         T& ref = *c;
         // Only the per-frame calls a type declares are made on it.
         using Base = void (Component::*)();
-        ref._calls = (std::is_same_v<decltype(&T::Update), Base> ? 0 : Component::kUpdate) |
+        static_cast<Component&>(ref)._frameCalls = (std::is_same_v<decltype(&T::Update), Base> ? 0 : Component::kUpdate) |
                      (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : Component::kFixedUpdate) |
                      (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : Component::kLateUpdate);
         Attach(std::move(c));

@@ -95,9 +95,9 @@ std::vector<GameObject*> Runtime::roots() const {
 void Runtime::ComponentAttached(Component* c) {
     _components.push_back(c);
     _unstarted.push_back(c);
-    if (c->_calls & Component::kUpdate) _updaters.push_back(c);
-    if (c->_calls & Component::kFixedUpdate) _fixedUpdaters.push_back(c);
-    if (c->_calls & Component::kLateUpdate) _lateUpdaters.push_back(c);
+    if (c->_frameCalls & Component::kUpdate) _updaters.push_back(c);
+    if (c->_frameCalls & Component::kFixedUpdate) _fixedUpdaters.push_back(c);
+    if (c->_frameCalls & Component::kLateUpdate) _lateUpdaters.push_back(c);
     if (_buildDepth > 0) {
         c->_pendingWake = true;
         _pendingWake.push_back(c);

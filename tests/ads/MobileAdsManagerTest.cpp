@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsVideo.h"
 #include "ads/MobileAdsManager.h"
 #include "ads/NullAdProvider.h"
 #include "engine/Log.h"
@@ -163,4 +164,16 @@ TEST_F(Ads, WithoutAProviderEveryRequestOnlyLogs) {
     ads->ShowInterstitialAds("");
     EXPECT_FALSE(called);
     EXPECT_TRUE(engine::Log::Contains("ShowRewardedAd requested"));
+}
+
+TEST_F(Ads, TheVideoBoxStopsItsRetriesAtTheFourthLoad) {
+    auto& box = engine::GameObject::Create("VideoBox").AddComponent<AdsVideo>();
+    box.InvokeRepeating("LoadDelay", 0.5f, 0.5f);
+    game->RunSeconds(1.2);
+    EXPECT_TRUE(box.IsInvoking());
+    game->RunSeconds(1.0);  // the fourth load
+    EXPECT_EQ(box.LoadNumber, 4);
+    EXPECT_FALSE(box.IsInvoking());
+    game->RunSeconds(1.0);
+    EXPECT_EQ(box.LoadNumber, 4);
 }
