@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MicrophoneFeed.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
@@ -269,6 +270,22 @@ DriverResult Driver::RunLine(const std::string& rawLine) {
     if (cmd == "clock") {
         if (w.size() != 2 || !Clock::Set(w[1])) return Bad("usage: clock YYYY-MM-DDTHH:MM:SS");
         return Ok();
+    }
+    if (cmd == "mic") {
+        double f, a, s;
+        if (w.size() == 3 && w[1] == "wav") {
+            std::string error = MicrophoneFeed::QueueWav(w[2]);
+            return error.empty() ? Ok() : Bad("mic wav: " + error);
+        }
+        if (w.size() == 5 && w[1] == "tone" && number(2, f) && number(3, a) && number(4, s) &&
+            MicrophoneFeed::QueueTone(f, a, s))
+            return Ok();
+        if (w.size() == 3 && w[1] == "silence" && number(2, s) && MicrophoneFeed::QueueSilence(s)) return Ok();
+        if (w.size() == 2 && w[1] == "none") {
+            MicrophoneFeed::SetAvailable(false);
+            return Ok();
+        }
+        return Bad("usage: mic wav FILE | mic tone FREQ AMPLITUDE(0-1) SECONDS | mic silence SECONDS | mic none");
     }
     if (cmd == "expect") return Expect(w, line);
     if (cmd == "dump") {
