@@ -17,3 +17,14 @@ target_link_libraries(engine PRIVATE nlohmann_json::nlohmann_json)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 target_link_libraries(engine PUBLIC PkgConfig::SDL2 PkgConfig::SDL2_TTF)
+
+# The desktop backend (engine/Sdl*.cpp): only the chatty program links it, so the
+# tests and benchmarks never need a window. CHATTY_DESKTOP_BACKEND tells the program it is there.
+if(CHATTY_DESKTOP)
+  file(GLOB ENGINE_DESKTOP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/Sdl*.cpp)
+  if(ENGINE_DESKTOP_SOURCES)
+    add_library(engine_desktop STATIC ${ENGINE_DESKTOP_SOURCES})
+    target_link_libraries(engine_desktop PUBLIC engine)
+    target_compile_definitions(engine_desktop INTERFACE CHATTY_DESKTOP_BACKEND=1)
+  endif()
+endif()

@@ -1,0 +1,15 @@
+#pragma once
+// The UI part of the renderer: every widget in engine::ui::DrawOrder(), over
+// whatever the cameras drew. Panels and images are tinted blocks or pictures,
+// filled images show their part, labels are TrueType text at the canvas's
+// scale, buttons, toggles and sliders have rounded shapes and a pressed look.
+// A graphic on the same object as a control takes the control's pressed tint,
+// and then the control draws no shape of its own.
+namespace engine {
+
+class FrameBuffer;
+
+// Draws the UI into `target`; screen positions are scaled to the target's size.
+void DrawUI(FrameBuffer& target);
+
+}  // namespace engine
