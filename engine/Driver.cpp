@@ -13,6 +13,7 @@
 #include "engine/MicrophoneFeed.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/UI.h"
@@ -286,6 +287,11 @@ DriverResult Driver::RunLine(const std::string& rawLine) {
             return Ok();
         }
         return Bad("usage: mic wav FILE | mic tone FREQ AMPLITUDE(0-1) SECONDS | mic silence SECONDS | mic none");
+    }
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return Bad("usage: screenshot FILE.png");
+        std::string error;
+        return SaveScreenshot(w[1], &error) ? Ok() : Bad("screenshot: " + error);
     }
     if (cmd == "expect") return Expect(w, line);
     if (cmd == "dump") {

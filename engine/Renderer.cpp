@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/FrameBuffer.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
 #include "engine/Runtime.h"
@@ -81,6 +83,22 @@ bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
     fb.Resize(width, height);
     DrawCameraView(camera, fb, fb.bounds(), true);
     fb.CopyTo(out);
+    return true;
+}
+
+bool SaveScreenshot(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    Image img;
+    if (!RenderToImage(img, Screen::width(), Screen::height())) return fail("the screen cannot be drawn");
+    std::vector<std::uint8_t> png = EncodePng(img);
+    if (png.empty()) return fail("the picture cannot be encoded");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    out.close();
+    if (!out) return fail("cannot write " + path);
     return true;
 }
 

@@ -7,6 +7,8 @@
 // sortingOrder, the farther first. The UI goes on top. Everything is drawn in
 // software, so an off-screen picture needs no window and no graphics card, and
 // a photo shows exactly what the window shows.
+#include <string>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ Lighting& SceneLighting();
 bool RenderToImage(Image& out, int width, int height);
 // One camera's view alone (no UI) filling a `width` x `height` picture; false when the size is bad.
 bool RenderCamera(const Camera& camera, int width, int height, Image& out);
+// The whole screen at the screen's size, written as a PNG file at `path`; false and `error` set when it cannot be.
+bool SaveScreenshot(const std::string& path, std::string* error);
 // The whole screen into `target` at its size (the window's backend uses it every frame).
 void RenderScreen(FrameBuffer& target);
 

@@ -63,12 +63,13 @@ void BuildLogo() {
     auto& logo = GameObject::Create("Logo");
     logo.AddComponent<Logo>();
     Transform& ui = Background("UI Root", kSky);
-    auto& sun = ui::Create<ui::Panel>("Sun", ui);
-    sun.Place({0.5f, 0.6f}, {0, 0}, {260, 260});
+    auto& sun = ui::Create<ui::Image>("Sun", ui);
+    sun.sprite = "Circle";  // the renderer's round disc
+    sun.Place({0.5f, 0.6f}, {0, 0}, {320, 320});
     sun.color = kSun;
     sun.raycastTarget = false;
     AddLabel(ui, "Title", "Chatty Pets", {0.5f, 0.6f}, {0, 0}, 72).bold = true;
-    AddLabel(ui, "Subtitle", "Tap, talk and play!", {0.5f, 0.32f}, {0, 0}, 40);
+    AddLabel(ui, "Subtitle", "Tap, talk and play!", {0.5f, 0.27f}, {0, 0}, 44);
 }
 
 void BuildMainLoading() {

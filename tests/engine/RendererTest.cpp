@@ -2,10 +2,15 @@
 // It runs without a window or a display.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Driver.h"
 #include "engine/Fonts.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
@@ -13,6 +18,7 @@
 #include "engine/LineRenderer.h"
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Png.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -372,4 +378,44 @@ TEST_F(Renderer, LinesTextAndParticlesAppearInTheScene) {
     if (Fonts::Available()) {
         EXPECT_GT(CountNear(img, {0, 1, 0}, kW / 2, kH / 2, kW, kH, 60), 10);
     }
+}
+
+TEST_F(Renderer, ALongLabelBreaksBetweenWordsToFitItsWidth) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& label = ui::Create<ui::Label>("Tip", canvas);
+        label.Place({0.5f, 0.5f}, {}, {70, 100});
+        label.text = "tap the cat";
+        label.fontSize = 16;
+        label.color = {1, 1, 1};
+    }
+    Image img = Screenshot();
+    // Three short lines stacked in the middle column, none of them wider than the label.
+    EXPECT_GT(CountNear(img, {1, 1, 1}, 45, 72, 115, 90, 80), 10);
+    EXPECT_GT(CountNear(img, {1, 1, 1}, 45, 30, 115, 48, 80), 10);
+    EXPECT_EQ(CountNear(img, {1, 1, 1}, 0, 0, 44, kH, 80), 0);
+    EXPECT_EQ(CountNear(img, {1, 1, 1}, 116, 0, kW, kH, 80), 0);
+}
+
+TEST_F(Renderer, TheDriversScreenshotWritesThePictureAndReportsAFailedWrite) {
+    MakeCamera();
+    std::ostringstream out;
+    Driver driver(out);
+    std::string path = ::testing::TempDir() + "renderer-screenshot.png";
+    DriverResult shot = driver.RunLine("screenshot " + path);
+    ASSERT_TRUE(shot.ok()) << shot.message;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Image img;
+    ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), img, nullptr));
+    EXPECT_EQ(img.width, kW);
+    EXPECT_EQ(img.height, kH);
+    EXPECT_TRUE(Near(At(img, kW / 2, kH / 2), kSkyBlue));
+
+    DriverResult bad = driver.RunLine("screenshot /no/such/folder/shot.png");
+    EXPECT_EQ(bad.status, DriverResult::Status::ScriptError);
+    EXPECT_NE(bad.message.find("cannot write /no/such/folder/shot.png"), std::string::npos) << bad.message;
+    EXPECT_EQ(driver.RunLine("screenshot").status, DriverResult::Status::ScriptError);
 }
