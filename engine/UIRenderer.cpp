@@ -8,7 +8,9 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Rasterizer.h"
+#include "engine/ScrollPanel.h"
 #include "engine/Sprites.h"
+#include "engine/TextureImage.h"
 #include "engine/UI.h"
 
 namespace engine {
@@ -17,16 +19,19 @@ namespace {
 using namespace engine::ui;
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+// The dark ink of outlines and check marks, with `alpha`.
+Color Ink(float alpha) { return {0.17f, 0.18f, 0.26f, alpha}; }
 
 const engine::Image& White() {
     static const engine::Image white = engine::Image::Filled(1, 1, {255, 255, 255, 255});
     return white;
 }
 
-// A widget that is not a control: it shows the look of a control on its object.
+// A widget that draws something: it shows the look of a control on its object.
 bool IsGraphic(const Component* c) {
-    return dynamic_cast<const Widget*>(c) && !dynamic_cast<const Selectable*>(c) && c->alive() && c->enabled();
+    bool draws = dynamic_cast<const Panel*>(c) || dynamic_cast<const ui::Image*>(c) || dynamic_cast<const Label*>(c) ||
+                 dynamic_cast<const TextureImage*>(c);
+    return draws && c->alive() && c->enabled();
 }
 
 bool HasGraphic(const GameObject& g) {
@@ -65,31 +70,56 @@ private:
         return w.color;
     }
 
+    // The target, cut to every clipping scroll panel above the widget.
+    PixelRect ClipOf(const Widget& w) const {
+        PixelRect clip = _fb.bounds();
+        for (const Transform* t = w.transform().parent(); t; t = t->parent())
+            if (auto* panel = t->gameObject().GetComponent<ScrollPanel>())
+                if (panel->clipping && panel->enabled()) {
+                    AreaRect a = Area(*panel);
+                    clip = clip.Intersect({int(std::lround(a.x0)), int(std::lround(a.y0)), int(std::lround(a.x1)),
+                                           int(std::lround(a.y1))});
+                }
+        return clip;
+    }
+
     void Draw(const Widget& w) {
         AreaRect a = Area(w);
         if (a.x1 <= a.x0 || a.y1 <= a.y0) return;
+        _clip = ClipOf(w);
+        if (_clip.empty()) return;
         if (auto* l = dynamic_cast<const Label*>(&w)) return DrawLabel(*l, a);
         if (auto* f = dynamic_cast<const FilledImage*>(&w)) return DrawFilled(*f, a);
         if (auto* i = dynamic_cast<const ui::Image*>(&w)) return DrawPicture(*i, a);
-        if (dynamic_cast<const Panel*>(&w)) return _fb.BlendRect(a, TintOf(w), _fb.bounds());
+        if (auto* t = dynamic_cast<const TextureImage*>(&w)) return DrawTexture(*t, a);
+        if (dynamic_cast<const Panel*>(&w)) return _fb.BlendRect(a, TintOf(w), _clip);
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
-            _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _fb.bounds());
+            _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
     }
 
     static float Radius(const AreaRect& a) { return std::min(a.x1 - a.x0, a.y1 - a.y0) * 0.25f; }
 
     void DrawPicture(const ui::Image& img, AreaRect a) {
-        auto picture = FindSprite(img.sprite);
-        if (!picture) return _fb.BlendRect(a, TintOf(img), _fb.bounds());
-        if (img.preserveAspect) {
+        Picture(FindSprite(img.sprite).get(), img.preserveAspect, TintOf(img), a);
+    }
+
+    void DrawTexture(const TextureImage& t, AreaRect a) {
+        const engine::Image* picture = t.texture && t.texture->image && t.texture->image->Valid() ? t.texture->image.get() : nullptr;
+        Picture(picture, t.preserveAspect, TintOf(t), a);
+    }
+
+    // A picture in the rectangle (fitted inside it with `keepAspect`), or a block of the tint without one.
+    void Picture(const engine::Image* picture, bool keepAspect, Color tint, AreaRect a) {
+        if (!picture) return _fb.BlendRect(a, tint, _clip);
+        if (keepAspect) {
             float w = a.x1 - a.x0, h = a.y1 - a.y0;
             float k = std::min(w / float(picture->width), h / float(picture->height));
             float pw = float(picture->width) * k, ph = float(picture->height) * k;
             a = {a.x0 + (w - pw) / 2, a.y0 + (h - ph) / 2, a.x0 + (w + pw) / 2, a.y0 + (h + ph) / 2};
         }
-        _fb.DrawImage(*picture, a, {0, 0, 1, 1}, TintOf(img), _fb.bounds());
+        _fb.DrawImage(*picture, a, {0, 0, 1, 1}, tint, _clip);
     }
 
     void DrawFilled(const FilledImage& f, AreaRect a) {
@@ -106,10 +136,10 @@ private:
             uv.y0 = 1 - fill;
         } else {
             FrameBuffer::Sweep sweep{fill};
-            return _fb.DrawImage(pic, a, uv, TintOf(f), _fb.bounds(), &sweep);
+            return _fb.DrawImage(pic, a, uv, TintOf(f), _clip, &sweep);
         }
-        if (!picture) return _fb.BlendRect(a, TintOf(f), _fb.bounds());
-        _fb.DrawImage(pic, a, uv, TintOf(f), _fb.bounds());
+        if (!picture) return _fb.BlendRect(a, TintOf(f), _clip);
+        _fb.DrawImage(pic, a, uv, TintOf(f), _clip);
     }
 
     void DrawLabel(const Label& l, AreaRect a) {
@@ -127,11 +157,11 @@ private:
                                                        : (a.x0 + a.x1 - w) / 2;
         float y = (a.y0 + a.y1 - h) / 2;
         _fb.DrawMask(mask->alpha.data(), mask->width, mask->height, int(std::lround(x)), int(std::lround(y)), TintOf(l),
-                     _fb.bounds());
+                     _clip);
     }
 
     void Disc(float cx, float cy, float r, Color c) {
-        _fb.DrawImage(*FindSprite(kCircleSprite), {cx - r, cy - r, cx + r, cy + r}, {0, 0, 1, 1}, c, _fb.bounds());
+        _fb.DrawImage(*FindSprite(kCircleSprite), {cx - r, cy - r, cx + r, cy + r}, {0, 0, 1, 1}, c, _clip);
     }
 
     void DrawSlider(const Slider& s, AreaRect a) {
@@ -141,10 +171,10 @@ private:
         Color tint = ControlTint(s);
         AreaRect track{a.x0, cy - h * 0.25f, a.x1, cy + h * 0.25f};
         if (!HasGraphic(s.gameObject()))
-            _fb.BlendRoundedRect(track, h * 0.25f, Times(Shade(s.color, 0.55f), tint), _fb.bounds());
+            _fb.BlendRoundedRect(track, h * 0.25f, Times(Ink(0.3f * s.color.a), tint), _clip);
         float knob = a.x0 + (a.x1 - a.x0) * t;
-        _fb.BlendRoundedRect({track.x0, track.y0, knob, track.y1}, h * 0.25f, Times(s.color, tint), _fb.bounds());
-        Disc(knob, cy, h * 0.5f, Times({0.17f, 0.18f, 0.26f, s.color.a}, tint));
+        _fb.BlendRoundedRect({track.x0, track.y0, knob, track.y1}, h * 0.25f, Times(s.color, tint), _clip);
+        Disc(knob, cy, h * 0.5f, Times(Ink(s.color.a), tint));
         Disc(knob, cy, h * 0.5f - std::max(1.f, h * 0.08f), Times({1, 1, 1, s.color.a}, tint));
     }
 
@@ -159,7 +189,7 @@ private:
         s.color = c;
         s.blend = true;
         s.depthTest = s.depthWrite = false;
-        s.clip = _fb.bounds();
+        s.clip = _clip;
         DrawTriangle(_fb, p[0], p[1], p[2], s);
         DrawTriangle(_fb, p[0], p[2], p[3], s);
     }
@@ -167,9 +197,9 @@ private:
     void DrawToggle(const Toggle& t, AreaRect a) {
         float side = std::min(a.x1 - a.x0, a.y1 - a.y0);
         AreaRect box{a.x0, (a.y0 + a.y1 - side) / 2, a.x0 + side, (a.y0 + a.y1 + side) / 2};
-        if (!HasGraphic(t.gameObject())) _fb.BlendRoundedRect(box, side * 0.2f, TintOf(t), _fb.bounds());
+        if (!HasGraphic(t.gameObject())) _fb.BlendRoundedRect(box, side * 0.2f, TintOf(t), _clip);
         if (t.isOn && !t.graphic) {
-            Color ink = Times({0.17f, 0.18f, 0.26f, t.color.a}, ControlTint(t));
+            Color ink = Times(Ink(t.color.a), ControlTint(t));
             float x = box.x0, y = box.y0;
             Stroke(x + side * 0.22f, y + side * 0.52f, x + side * 0.42f, y + side * 0.72f, side * 0.14f, ink);
             Stroke(x + side * 0.40f, y + side * 0.74f, x + side * 0.80f, y + side * 0.28f, side * 0.14f, ink);
@@ -178,6 +208,7 @@ private:
 
     FrameBuffer& _fb;
     float _sx, _sy;
+    PixelRect _clip;  // of the widget being drawn
 };
 }  // namespace
 

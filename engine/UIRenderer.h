@@ -1,8 +1,10 @@
 #pragma once
 // The UI part of the renderer: every widget in engine::ui::DrawOrder(), over
 // whatever the cameras drew. Panels and images are tinted blocks or pictures,
-// filled images show their part, labels are TrueType text at the canvas's
-// scale, buttons, toggles and sliders have rounded shapes and a pressed look.
+// filled images show their part, texture images their run-time picture,
+// labels are TrueType text at the canvas's scale, buttons, toggles and sliders
+// have rounded shapes and a pressed look. Whatever lies below a clipping
+// scroll panel shows only inside the panel; containers draw nothing themselves.
 // A graphic on the same object as a control takes the control's pressed tint,
 // and then the control draws no shape of its own.
 namespace engine {

@@ -22,8 +22,10 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollPanel.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TextMesh.h"
+#include "engine/TextureImage.h"
 #include "engine/UI.h"
 
 using namespace engine;
@@ -288,6 +290,28 @@ TEST_F(Renderer, ImagesDrawTheirSpriteAndAMissingOneIsAWarnedBlock) {
     EXPECT_TRUE(Near(At(img, 120, 60), {1, 0, 0})) << At(img, 120, 60);
     Screenshot();
     EXPECT_EQ(Log::Count("no picture for sprite \"NoSuchPicture\""), 1);
+}
+
+TEST_F(Renderer, AScrollPanelShowsItsContentOnlyInsideItself) {
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& scroll = ui::Create<ui::ScrollPanel>("Scroll", canvas);
+        scroll.Place({0.5f, 0.5f}, {}, {60, 60});  // x 50..110, y 30..90
+        auto& content = ui::Create<ui::Widget>("Content", scroll);
+        content.Place({0.5f, 0.5f}, {}, {140, 100});
+        scroll.content = &content;
+        auto& photo = ui::Create<ui::TextureImage>("Photo", content);
+        photo.Stretch();
+        photo.preserveAspect = false;
+        photo.texture = std::make_shared<Texture>();
+        photo.texture->image = std::make_shared<Image>(Image::Filled(2, 2, {0, 255, 0, 255}));
+    }
+    Image img = Screenshot();
+    EXPECT_TRUE(Near(At(img, 80, 60), {0, 1, 0})) << At(img, 80, 60);
+    EXPECT_TRUE(Near(At(img, 52, 32), {0, 1, 0})) << At(img, 52, 32);
+    EXPECT_TRUE(Near(At(img, 30, 60), {0, 0, 0})) << At(img, 30, 60);  // content that lies outside
+    EXPECT_TRUE(Near(At(img, 80, 100), {0, 0, 0})) << At(img, 80, 100);
 }
 
 TEST_F(Renderer, AHeldButtonTakesItsPressedTint) {
