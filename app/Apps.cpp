@@ -3,10 +3,23 @@
 #include "engine/Scene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "shell/MenuScenes.h"
 #include "shell/ShellScenes.h"
 
 using engine::AppDefinition;
 using engine::SceneManager;
+
+namespace {
+// The three-animal build has a home of its own under the name every scene loads.
+engine::SceneBuilder HomeFor(engine::SceneBuilder home) {
+    return [home] {
+        if (SceneManager::app().name == Apps::AnimalsApp)
+            MenuScenes::BuildAnimalsHome();
+        else
+            home();
+    };
+}
+}  // namespace
 
 namespace Apps {
 
@@ -14,14 +27,30 @@ void RegisterAll() {
     SceneManager::Register("Logo", ShellScenes::BuildLogo);
     SceneManager::Register("Main", ShellScenes::BuildMainLoading);
     SceneManager::Register("LoadingTips", ShellScenes::BuildTipsLoading);
-    SceneManager::Register("GameScene", ShellScenes::BuildHomePlaceholder);
+    SceneManager::Register("GameScene", HomeFor(ShellScenes::BuildHomePlaceholder));
+    SceneManager::Register("Games", MenuScenes::BuildGames);
+    for (const auto& game : MenuScenes::MiniGames())
+        if (game.placeholder)
+            SceneManager::Register(game.scene, [game] { MenuScenes::BuildGamePlaceholder(game.scene, game.title); });
+    SceneManager::Register("WalkScene", MenuScenes::BuildWalkPlaceholder);
+    SceneManager::Register("DestroyScene", MenuScenes::BuildDestroyPlaceholder);
+    SceneManager::Register("DressScene", MenuScenes::BuildDressPlaceholder);
     SceneManager::Register("GameMemory", MemoryScene::Build);
     SceneManager::Register("GameMath", MathScene::Build);
 
     AppDefinition pets;
     pets.name = DefaultApp;
     pets.scenes = {"Logo", "Main", "GameScene", "LoadingTips", "GameMemory", "GameMath"};
+    pets.scenes.insert(pets.scenes.end(), {"Games", "WalkScene", "DestroyScene", "DressScene"});
+    for (const auto& game : MenuScenes::MiniGames())
+        if (game.placeholder) pets.scenes.push_back(game.scene);
     SceneManager::RegisterApp(pets);
+
+    AppDefinition animals = pets;
+    animals.name = AnimalsApp;
+    animals.productName = "Chatty Animals";
+    animals.packageId = "com.chatty.animals";
+    SceneManager::RegisterApp(animals);
 }
 
 }  // namespace Apps

@@ -3,6 +3,8 @@
 namespace Apps {
 // The app the program runs when --app is not given.
 inline constexpr const char* DefaultApp = "pets";
+// The build whose home offers the lion, the giraffe and the elephant.
+inline constexpr const char* AnimalsApp = "animals";
 // Registers every scene builder and every app's scene list (safe to call again).
 void RegisterAll();
 }  // namespace Apps

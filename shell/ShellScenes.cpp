@@ -2,6 +2,7 @@
 
 #include "ads/MobileAdsManager.h"
 #include "engine/UI.h"
+#include "shell/HomeMenu.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/Logo.h"
 #include "shell/UILoading.h"
@@ -94,6 +95,7 @@ void BuildTipsLoading() {
 void BuildHomePlaceholder() {
     Transform& ui = Background("UI Root", kSky);
     AddLabel(ui, "SceneLabel", "Home", {0.5f, 0.55f}, {0, 0}, 96).bold = true;
+    HomeMenu::Build();
 }
 
 }  // namespace ShellScenes

@@ -1,0 +1,147 @@
+#include "shell/MenuScenes.h"
+
+#include "engine/Scene.h"
+#include "shell/HomeMenu.h"
+#include "shell/MenuWidgets.h"
+#include "shell/UIChangePlayer.h"
+#include "shell/UIGames.h"
+#include "shell/UIWalkScene.h"
+
+using namespace engine;
+using namespace MenuWidgets;
+
+namespace {
+
+// A full-screen backdrop with a title; returns the canvas's transform.
+Transform& Backdrop(const std::string& title, Color color) {
+    auto& canvas = ui::CreateCanvas("UI Root");
+    auto& back = ui::Create<ui::Panel>("Background", canvas);
+    back.Stretch();
+    back.color = color;
+    AddLabel(canvas.transform(), "SceneLabel", title, {0.5f, 0.62f}, {0, 0}, {1100, 110}, 80).bold = true;
+    return canvas.transform();
+}
+
+// A stand-in scene whose one button goes home.
+void HomeBoundPlaceholder(const std::string& title, Color color) {
+    Transform& t = Backdrop(title, color);
+    AddLabel(t, "Note", "Coming soon", {0.5f, 0.45f}, {0, 0}, {900, 60}, 40);
+    auto& back = GameObject::Create("UIWalkScene", &t).AddComponent<UIWalkScene>();
+    AddCallButton(t, back, "BackToChatty", "", "Home", {0.5f, 0.22f}, {0, 0}, {260, 100}, Grass);
+}
+
+}  // namespace
+
+namespace MenuScenes {
+
+const std::vector<MiniGame>& MiniGames() {
+    static const std::vector<MiniGame> games = {
+        {"GameMemory", "Memory", false},         {"GameMath", "Math Quiz", false},
+        {"GameDrawLine", "Draw Lines", true},    {"PuzzleMenu", "Jigsaw", true},
+        {"SFGMenu", "Sky Flight", true},         {"GameZigzag", "Zigzag", true},
+        {"GameRoadCrossing", "Road Cross", true}, {"GameBreakOut", "Bricks", true},
+        {"GameJump", "Jump", true},
+    };
+    return games;
+}
+
+void BuildGames() {
+    Transform& t = Backdrop("", Sky);
+    auto& games = GameObject::Create("UIGames", &t).AddComponent<UIGames>();
+    AddLabel(t, "Title", "Mini Games", {0.5f, 1}, {0, -70}, {800, 90}, 64).bold = true;
+    const auto& list = MiniGames();
+    for (size_t i = 0; i < list.size(); ++i) {
+        float x = -390 + float(i % 4) * 260, y = 150 - float(i / 4) * 150;
+        AddCallButton(t, games, "SelectGames", list[i].scene, list[i].title, {0.5f, 0.5f}, {x, y}, {230, 120},
+                      i % 2 ? Sun : Berry);
+    }
+    AddCallButton(t, games, "ExitGames", "", "Back", {0, 1}, {110, -70}, {180, 90}, Grass);
+    auto& loading = ui::Create<ui::Panel>("LoadingPanel", t);
+    loading.Stretch();
+    loading.color = {0, 0, 0, 0.6f};
+    AddLabel(loading.transform(), "LoadingText", "Loading...", {0.5f, 0.5f}, {0, 0}, {800, 90}, 64).color =
+        Color::white();
+    loading.gameObject().SetActive(false);
+    games.LoadingPanel = &loading.gameObject();
+}
+
+void BuildGamePlaceholder(const std::string& scene, const std::string& title) {
+    Transform& t = Backdrop(title, Sun);
+    AddLabel(t, "Note", "Coming soon (" + scene + ")", {0.5f, 0.45f}, {0, 0}, {900, 60}, 40);
+    AddButton(t, "BackToGames", "Back", {0.5f, 0.22f}, {0, 0}, {260, 100}, Grass).AddListener([] {
+        SceneManager::LoadScene("Games");
+    });
+}
+
+void BuildWalkPlaceholder() { HomeBoundPlaceholder("Theme Park", Grass); }
+void BuildDestroyPlaceholder() { HomeBoundPlaceholder("Rampage Town", Color::Hex(0xC9B79C)); }
+void BuildDressPlaceholder() { HomeBoundPlaceholder("Wardrobe", Color::Hex(0xFFB5C2)); }
+
+void BuildAnimalsHome() {
+    auto& canvas = ui::CreateCanvas("AnimalRoot");
+    auto& back = ui::Create<ui::Panel>("Background", canvas);
+    back.Stretch();
+    back.color = Sky;
+    Transform& t = canvas.transform();
+    auto& chooser = GameObject::Create("UIChangePlayer", &t).AddComponent<UIChangePlayer>();
+
+    const char* names[3] = {"Lion", "Giraffe", "Elephant"};
+    const Color colors[3] = {Color::Hex(0xF4A259), Color::Hex(0xF7D060), Color::Hex(0xA3B1C6)};
+    for (int i = 0; i < 3; ++i) {
+        auto& animal = ui::Create<ui::Panel>(names[i], t);
+        animal.Place({0.5f, 0.5f}, {0, 20}, {300, 360});
+        animal.color = colors[i];
+        AddLabel(animal.transform(), "Name", names[i], {0.5f, 0}, {0, 40}, {300, 60}, 44).bold = true;
+        animal.gameObject().SetActive(false);  // the chooser shows the stored one when the scene starts
+        chooser.Players.push_back(&animal.gameObject());
+
+        auto& panel = ui::Create<ui::Widget>(std::string(names[i]) + "Panel", t);
+        panel.Place({0.5f, 0}, {0, 190}, {900, 90});
+        panel.raycastTarget = false;
+        panel.gameObject().SetActive(false);
+        chooser.SelectPanels.push_back(&panel.gameObject());
+        if (i == 0)
+            for (int n = 0; n < 2; ++n)
+                AddCallButton(panel.transform(), chooser, "SetLionHair", std::to_string(n), n ? "No mane" : "Mane",
+                              {0.5f, 0.5f}, {-110 + float(n) * 220, 0}, {200, 80});
+        if (i == 2)
+            for (int n = 0; n < 9; ++n)
+                AddCallButton(panel.transform(), chooser, "SetElephantHair", std::to_string(n),
+                              "Hair " + std::to_string(n), {0.5f, 0.5f}, {-400 + float(n) * 100, 0}, {90, 80});
+    }
+    auto& mane = ui::Create<ui::Panel>("LionMane", *chooser.Players[0]->GetComponent<ui::Panel>());
+    mane.Place({0.5f, 1}, {0, 10}, {340, 120});
+    mane.color = Color::Hex(0xA4582A);
+    chooser.LionHair = &mane.gameObject();
+    for (int n = 0; n < 9; ++n) {
+        auto& hair = ui::Create<ui::Label>("ElephantHair" + std::to_string(n),
+                                           *chooser.Players[2]->GetComponent<ui::Panel>());
+        hair.Place({0.5f, 1}, {0, -40}, {300, 60});
+        hair.text = "Hair piece " + std::to_string(n);
+        hair.fontSize = 32;
+        hair.gameObject().SetActive(false);
+        chooser.ElephantHair.push_back(&hair.gameObject());
+    }
+
+    auto& buttons = ui::Create<ui::Widget>("SelectButtons", t);
+    buttons.Place({0.5f, 0}, {0, 80}, {1000, 100});
+    buttons.raycastTarget = false;
+    chooser.SelectButtons = &buttons.gameObject();
+    for (int i = 0; i < 3; ++i) {
+        auto& pick = AddCallButton(buttons.transform(), chooser, "SelectPlayer", std::to_string(i), names[i],
+                                   {0.5f, 0.5f}, {-330 + float(i) * 220, 0}, {200, 90}, colors[i]);
+        auto& mark = ui::Create<ui::Panel>(std::string(names[i]) + "Toggle", pick);
+        mark.Place({0.5f, 1}, {0, 8}, {60, 16});
+        mark.color = Berry;
+        mark.gameObject().SetActive(false);
+        chooser.SelectToggles.push_back(&mark.gameObject());
+    }
+    AddCallButton(buttons.transform(), chooser, "SelectDress", "", "Dress", {0.5f, 0.5f}, {330, 0}, {200, 90}, Berry);
+    auto& done = AddCallButton(t, chooser, "HideDress", "", "Done", {0.5f, 0}, {0, 80}, {220, 90}, Grass);
+    done.gameObject().SetActive(false);
+    chooser.ButtonBack = &done.gameObject();
+
+    HomeMenu::Build();
+}
+
+}  // namespace MenuScenes

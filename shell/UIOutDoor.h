@@ -1,0 +1,66 @@
+#pragma once
+// The home scene's menu: keeps the banner shown, forwards the action buttons to
+// the character, opens the mini-game selector and the wardrobe, shows the
+// more-apps, rate-and-share and exit panels, and handles the back key. The rate
+// and exit panels freeze the game while they are open.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+class ScreenShotControl;
+
+class UIOutDoor : public engine::Component {
+    ENGINE_TYPE(UIOutDoor)
+public:
+    static constexpr const char* StoreLinkPrefix = "market://details?id=";
+    static constexpr const char* ShareSubject = "Share to Friends";
+    static constexpr const char* ShareChooserTitle = "Share via...";
+
+    // The menu of the current home scene.
+    static engine::Weak<UIOutDoor> instance;
+
+    // content
+    std::function<void(const std::string&)> clickAniButton;  // the character's ClickAniButton; empty: nothing
+    ScreenShotControl* ScreenShot = nullptr;                  // the photo; else the first found
+    engine::Component* repeatSet = nullptr;                   // the voice repeat; held, not used here
+    engine::GameObject* MainPanel = nullptr;
+    engine::GameObject* MoreAppPanel = nullptr;               // the built-in more-apps panel
+    engine::GameObject* RatePanel = nullptr;
+    engine::GameObject* ExitPanel = nullptr;
+    bool IsNGUI = true;                                       // presses wait out the guard after the page closed
+    std::vector<std::string> moreApp = DefaultMoreApps();     // store link of more-apps button i
+
+    UIOutDoor();
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowBannerAds();
+    void ShowAds();
+    void HideAds();
+    // `name` is the action number in decimal.
+    void ClickPlayerAni(const std::string& name);
+    void ShowMoreApp();
+    void CloseMoreApp();
+    // Opens moreApp[i], i being the decimal number `ButtonName`.
+    void ClickMoreApp(const std::string& ButtonName);
+    void ClickMoreApp2(const std::string& url);
+    void ShowRatePanel();
+    void CloseRatePanel();
+    void Share();
+    void Rate();
+    void SmallGames();
+    void GoDress();
+    void ShowExitPanel();
+    void HideExitPanel();
+    void Exit();
+
+    // The text that Share() and the photo's share send.
+    static std::string ShareText();
+    // The 27 store links of the maker's other apps.
+    static std::vector<std::string> DefaultMoreApps();
+    // The titles of those apps, in the same order.
+    static std::vector<std::string> DefaultMoreAppTitles();
+};

@@ -1,0 +1,165 @@
+// The home scene's photo: its file name, the save folder, and a real PNG file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ads/MoreAppsHandler.h"
+#include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Png.h"
+#include "engine/Runtime.h"
+#include "engine/Time.h"
+#include "shell/ScreenShotControl.h"
+#include "tests/support/Game.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+RuntimeOptions Options(const std::string& dataDir) {
+    RuntimeOptions o;
+    o.seed = 1;
+    o.dataDir = dataDir;
+    return o;
+}
+std::string ReadFile(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+TEST(ScreenShotName, IsBuiltFromItsPartsAndNeverLeavesTheFolder) {
+    std::string root = testing::MakeTempDir();
+    std::string data = root + "/com.chatty.pets/files";
+    fs::create_directories(data);
+    Runtime::Start(Options(data));
+    GameObject& g = GameObject::Create("Photo");
+    auto& photo = g.AddComponent<ScreenShotControl>();
+    auto& camera = GameObject::Create("Main Camera").AddComponent<Camera>();
+    DateTime at;
+    at.year = 2026, at.month = 12, at.day = 24, at.hour = 9, at.minute = 5, at.second = 7;
+
+    struct Row {
+        const char* what;
+        std::function<void(ScreenShotControl&)> set;
+        bool withCamera;
+        std::string name;
+    };
+    const Row rows[] = {
+        {"every part", [](ScreenShotControl& p) { p.captureSizeMultiplier = 2; }, true,
+         "com.chatty.pets_Main_Camera_2026-12-24-09-05-07_2560x1440.png"},
+        {"the photo's own size", [](ScreenShotControl& p) { p.captureMethod = ScreenShotControl::CaptureMethod::RenderTexture; },
+         true, "com.chatty.pets_Main_Camera_2026-12-24-09-05-07_640x360.png"},
+        {"no camera", [](ScreenShotControl&) {}, false, "com.chatty.pets_CameraName_2026-12-24-09-05-07_-x-.png"},
+        {"a name of its own, as JPG",
+         [](ScreenShotControl& p) {
+             p.customName = "Party";
+             p.includeCamName = p.includeDate = false;
+             p.fileType = ScreenShotControl::FileType::JPG;
+         },
+         true, "Party_1280x720.jpg"},
+        {"a name that climbs out", [](ScreenShotControl& p) { p.customName = "../../evil"; }, true,
+         "Photo_Main_Camera_2026-12-24-09-05-07_1280x720.png"},
+        {"nothing but the base", [](ScreenShotControl& p) { p.includeCamName = p.includeDate = p.includeResolution = false; },
+         true, "com.chatty.pets.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ScreenShotControl fresh;
+        photo.customName = fresh.customName;
+        photo.includeCamName = photo.includeDate = photo.includeResolution = true;
+        photo.fileType = fresh.fileType;
+        photo.captureMethod = fresh.captureMethod;
+        photo.captureSizeMultiplier = 1;
+        row.set(photo);
+        EXPECT_EQ(photo.FileName(row.withCamera ? &camera : nullptr, 640, 360, at), row.name);
+    }
+
+    // A data path without a part to take the base from gives the fixed base.
+    Runtime::Start(Options(""));
+    auto& inMemory = GameObject::Create("Photo").AddComponent<ScreenShotControl>();
+    inMemory.includeCamName = inMemory.includeDate = inMemory.includeResolution = false;
+    EXPECT_EQ(inMemory.FileName(nullptr, 1, 1, at), "Photo.png");
+    Runtime::Shutdown();
+    testing::RemoveDir(root);
+}
+
+TEST(ScreenShotFolder, TakesTheFirstFolderThatCanBeWritten) {
+    std::string root = testing::MakeTempDir();
+    Runtime::Start(Options(root + "/data"));
+    auto& photo = GameObject::Create("Photo").AddComponent<ScreenShotControl>();
+    photo.saveFolders = {"/proc", "/proc/no/such/folder", root + "/Pictures"};
+    EXPECT_EQ(photo.FindSaveFolder(), root + "/Pictures");
+    EXPECT_TRUE(Log::Contains("persistent data path not writable: /proc"));
+    EXPECT_TRUE(Log::Contains("creating directory: /proc/no/such/folder"));
+    EXPECT_TRUE(Log::Contains("creating directory: " + root + "/Pictures"));
+    EXPECT_TRUE(fs::is_directory(root + "/Pictures"));
+    EXPECT_TRUE(fs::is_empty(root + "/Pictures"));  // the probe file is gone again
+
+    photo.saveFolders = {"/proc"};
+    EXPECT_EQ(photo.FindSaveFolder(), root + "/data");  // the data folder comes last
+    Runtime::Shutdown();
+    testing::RemoveDir(root);
+}
+
+TEST(ScreenShot, APhotoIsSavedAsAPngFileAndTheSameSecondReplacesIt) {
+    MoreAppsHandler::CatalogUrlOverride = "http://127.0.0.1:9/adsMore.json";
+    testing::Game::Options o;
+    o.scene = "GameScene";
+    o.clock = "2026-12-24T10:00:00";
+    auto game = testing::Game::Start(o);
+    game.RunSeconds(0.6);
+    auto& photo = *game.Find("//ScreenShotControl")->GetComponent<ScreenShotControl>();
+    int entered = 0;
+    photo.enterScreen = [&] { ++entered; };
+
+    game.Click("//CaptureRenderTexture");
+    EXPECT_TRUE(game.Do("expect active //ScreenShotPanel true")) << game.lastError();
+    EXPECT_TRUE(game.Do("expect active //_moreAppsBtn false")) << game.lastError();
+    EXPECT_EQ(Time::timeScale(), 0);
+    ASSERT_FALSE(photo.tempPath.empty());
+    EXPECT_EQ(fs::path(photo.tempPath).parent_path(), fs::path(game.dataDir()));
+    std::string path = photo.tempPath;
+    ASSERT_TRUE(game.Find("//TextureShot")->GetComponent<ui::TextureImage>()->texture);
+
+    game.Click("//SaveScreenShot");
+    EXPECT_TRUE(game.Do("expect active //ScreenShotPanel false")) << game.lastError();
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(entered, 1);
+    engine::Image decoded;
+    std::string bytes = ReadFile(path);
+    ASSERT_TRUE(DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), decoded, nullptr));
+    EXPECT_EQ(decoded.width, photo.tempTexture->width);
+    EXPECT_EQ(decoded.height, photo.tempTexture->height);
+    EXPECT_EQ(decoded.rgba, photo.tempTexture->rgba);
+
+    // Within the same second the name repeats and the file is replaced.
+    game.Click("//CaptureRenderTexture");
+    EXPECT_EQ(photo.tempPath, path);
+    game.Click("//ShareTexture");
+    EXPECT_TRUE(game.Do("expect share I find a cool Chatty Game")) << game.lastError();
+    EXPECT_TRUE(game.Do("expect active //ScreenShotPanel true")) << game.lastError();  // sharing keeps it open
+    game.Click("//SaveScreenShot");
+    int photos = 0;
+    for (const auto& e : fs::directory_iterator(game.dataDir()))
+        photos += e.path().extension() == ".png" && e.path().filename() != "SharePhoto.png";
+    EXPECT_EQ(photos, 1);
+
+    // A write that fails is reported and the panel still closes.
+    game.Click("//CaptureRenderTexture");
+    photo.tempPath = game.dataDir() + "/gone/photo.png";
+    game.Click("//SaveScreenShot");
+    EXPECT_TRUE(game.Do("expect log ScreenShot not saved")) << game.lastError();
+    EXPECT_TRUE(game.Do("expect active //ScreenShotPanel false")) << game.lastError();
+
+    // Closing drops the photo and lets the character come in again.
+    game.Click("//CaptureRenderTexture");
+    game.Click("//CloseScreenShot");
+    EXPECT_TRUE(photo.tempBytes.empty());
+    EXPECT_EQ(entered, 4);
+    EXPECT_TRUE(game.Do("expect active //_moreAppsBtn true")) << game.lastError();
+    MoreAppsHandler::CatalogUrlOverride.clear();
+}

@@ -1,0 +1,105 @@
+// The three-animal home: which animal and which hair the stored keys bring back,
+// and what the child's choices store.
+#include <gtest/gtest.h>
+
+#include "ads/MoreAppsHandler.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "shell/UIChangePlayer.h"
+#include "tests/support/Game.h"
+
+using namespace engine;
+
+namespace {
+struct Animals : ::testing::Test {
+    void SetUp() override { MoreAppsHandler::CatalogUrlOverride = "http://127.0.0.1:9/adsMore.json"; }
+    void TearDown() override { MoreAppsHandler::CatalogUrlOverride.clear(); }
+
+    // Starts the animals' home with `prefs` ("CurrentPlayer 2") stored before it starts.
+    static testing::Game Start(const std::vector<std::string>& prefs) {
+        testing::Game::Options o;
+        o.app = "animals";
+        o.scene = "GameScene";
+        auto game = testing::Game::Start(o);
+        for (const std::string& p : prefs) EXPECT_TRUE(game.Do("set pref " + p)) << game.lastError();
+        game.RunSeconds(0.6);
+        return game;
+    }
+    static std::string Shown(testing::Game& game) {
+        for (const char* name : {"Lion", "Giraffe", "Elephant"})
+            if (game.Active("//" + std::string(name))) return name;
+        return "none";
+    }
+    static int HairShown(testing::Game& game) {
+        int shown = -1;
+        for (int n = 0; n < 9; ++n)
+            if (game.Find("//ElephantHair" + std::to_string(n))->activeSelf()) shown = n;
+        return shown;
+    }
+};
+}  // namespace
+
+TEST_F(Animals, TheStoredChoiceComesBackAndOutOfRangeValuesAreLeftAlone) {
+    struct Row {
+        std::vector<std::string> prefs;
+        std::string animal;
+        int hair;                 // the elephant's piece shown
+        bool mane;
+        int storedPlayer;         // "CurrentPlayer" afterwards
+        int storedHair;           // "ElephantHairState" afterwards (-1: absent)
+    };
+    const Row rows[] = {
+        {{}, "Lion", 8, true, 0, -1},
+        {{"CurrentPlayer 2", "ElephantHairState 3"}, "Elephant", 3, true, 2, 3},
+        {{"CurrentPlayer 1", "LionHairState 1"}, "Giraffe", 8, false, 1, -1},
+        {{"CurrentPlayer 7"}, "Lion", 8, true, 7, -1},               // another game's value: lion, untouched
+        {{"CurrentPlayer 2", "ElephantHairState 12"}, "Elephant", -1, true, 2, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.animal + " " + std::to_string(row.storedPlayer));
+        auto game = Start(row.prefs);
+        EXPECT_EQ(Shown(game), row.animal);
+        EXPECT_EQ(HairShown(game), row.hair);
+        EXPECT_EQ(game.Find("//LionMane")->activeSelf(), row.mane);
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayer", -1), row.storedPlayer);
+        EXPECT_EQ(PlayerPrefs::GetInt("ElephantHairState", -1), row.storedHair);
+        EXPECT_TRUE(game.Active("//" + row.animal + "Panel"));
+        EXPECT_TRUE(game.Active("//" + row.animal + "Toggle"));
+    }
+}
+
+TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
+    auto game = Start({});
+    PlayerPrefs::DeleteKey("CurrentPlayer");
+    game.Click("//SelectPlayer_0");  // already shown: nothing changes, nothing is stored
+    EXPECT_FALSE(PlayerPrefs::HasKey("CurrentPlayer"));
+
+    game.Click("//SelectPlayer_2");
+    EXPECT_EQ(Shown(game), "Elephant");
+    EXPECT_FALSE(game.Active("//LionPanel"));
+    EXPECT_FALSE(game.Active("//LionToggle"));
+    EXPECT_EQ(PlayerPrefs::GetInt("CurrentPlayer", -1), 2);
+    game.Click("//SetElephantHair_4");
+    EXPECT_EQ(HairShown(game), 4);
+    EXPECT_EQ(PlayerPrefs::GetInt("ElephantHairState", -1), 4);
+
+    game.Click("//SelectPlayer_0");
+    game.Click("//SetLionHair_1");
+    EXPECT_FALSE(game.Find("//LionMane")->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("LionHairState", -1), 1);
+
+    // Numbers that do not parse or name nothing change nothing.
+    auto& chooser = *game.Find("//UIChangePlayer")->GetComponent<UIChangePlayer>();
+    chooser.SelectPlayer("elephant");
+    chooser.SelectPlayer("3");
+    chooser.SetElephantHair("9");
+    EXPECT_EQ(Shown(game), "Lion");
+    EXPECT_EQ(PlayerPrefs::GetInt("ElephantHairState", -1), 4);
+
+    // No wardrobe is there yet: the dress button only warns.
+    game.Click("//SelectDress");
+    EXPECT_TRUE(Log::Contains("UIChangePlayer: no wardrobe for animal 0"));
+    EXPECT_TRUE(game.Active("//SelectButtons"));
+    // The animals' build has the whole home menu too.
+    EXPECT_TRUE(game.Do("expect active //MainPanel true")) << game.lastError();
+}
