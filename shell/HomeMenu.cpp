@@ -41,26 +41,26 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
 
     for (int n = 1; n <= 6; ++n)
         AddCallButton(t, menu, "ClickPlayerAni", std::to_string(n), "Act " + std::to_string(n), {0, 0.5f},
-                      {80, 250 - float(n - 1) * 95}, {120, 80}, Grass);
+                      {80, 215 - float(n - 1) * 88}, {120, 76}, Grass);
 
-    AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, {-100, 250}, {160, 80});
-    AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, {-100, 155}, {160, 80});
+    AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, {-100, 215}, {160, 76});
+    AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, {-100, 127}, {160, 76});
     auto& walk = GameObject::Create("WalkChange", &root).AddComponent<UIChangeScene>();
     walk.NextSceneName = "WalkScene";
     walk.WalkSceneNames = {"WalkScene"};
-    AddButton(t, "ChangeScene_WalkScene", "Park", {1, 0.5f}, {-100, 60}, {160, 80}).AddCall(&walk, "ChangeScene");
+    AddButton(t, "ChangeScene_WalkScene", "Park", {1, 0.5f}, {-100, 39}, {160, 76}).AddCall(&walk, "ChangeScene");
     auto& rampage = GameObject::Create("DestroyChange", &root).AddComponent<UIChangeScene>();
     rampage.NextSceneName = "DestroyScene";
-    AddButton(t, "ChangeScene_DestroyScene", "Rampage", {1, 0.5f}, {-100, -35}, {160, 80})
+    AddButton(t, "ChangeScene_DestroyScene", "Rampage", {1, 0.5f}, {-100, -49}, {160, 76})
         .AddCall(&rampage, "ChangeScene");
-    AddCallButton(t, photo, "CaptureRenderTexture", "", "Photo", {1, 0.5f}, {-100, -130}, {160, 80}, Berry);
-    AddCallButton(t, menu, "ShowRatePanel", "", "Rate", {1, 0.5f}, {-100, -225}, {160, 80}, Berry);
+    AddCallButton(t, photo, "CaptureRenderTexture", "", "Photo", {1, 0.5f}, {-100, -137}, {160, 76}, Berry);
+    AddCallButton(t, menu, "ShowRatePanel", "", "Rate", {1, 0.5f}, {-100, -225}, {160, 76}, Berry);
 
-    AddCallButton(t, menu, "ShowMoreApp", "", "More", {0, 1}, {90, -55}, {150, 70}, Sky);
-    auto& apps = AddCallButton(t, more, "ShowMoreApp", "", "Apps", {0, 1}, {260, -55}, {150, 70}, Sky);
+    AddCallButton(t, menu, "ShowMoreApp", "", "More", {0, 1}, {90, -50}, {150, 64}, Paper);
+    auto& apps = AddCallButton(t, more, "ShowMoreApp", "", "Apps", {0, 1}, {260, -50}, {150, 64}, Paper);
     apps.gameObject().name = "_moreAppsBtn";
     more._moreAppsBtn = &apps.gameObject();
-    AddCallButton(t, menu, "ShowExitPanel", "", "Exit", {1, 1}, {-90, -55}, {150, 70}, Berry);
+    AddCallButton(t, menu, "ShowExitPanel", "", "Exit", {1, 1}, {-90, -50}, {150, 64}, Berry);
 }
 
 // The built-in more-apps panel: one button per store link.
