@@ -1,11 +1,14 @@
 #include "shell/CommandLine.h"
 
+#include "ads/MoreAppsHandler.h"
+
 namespace CommandLine {
 
 bool TakeGameOption(const std::string& option, const std::function<bool(std::string&)>& value) {
-    (void)option;
-    (void)value;
-    return false;  // the more-apps catalogue adds --catalog-url and --image-server here
+    // Where the more-apps catalogue and its icons come from, so a person or a test can use a server of their own.
+    if (option == "--catalog-url") return value(MoreAppsHandler::CatalogUrlOverride);
+    if (option == "--image-server") return value(MoreAppsHandler::ImageServerOverride);
+    return false;
 }
 
 }  // namespace CommandLine

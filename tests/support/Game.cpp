@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ads/MoreAppsHandler.h"
 #include "app/Startup.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 
 namespace testing {
+
+const char* const kNoCatalogue = "http://127.0.0.1:9/adsMore.json";
 
 std::string MakeTempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "chatty-test-XXXXXX").string();
@@ -36,6 +39,10 @@ Game Game::Start(const Options& options) {
         g._dataDir = MakeTempDir();
         g._ownsDataDir = true;
     }
+    // Tests never reach out to the internet: the catalogue comes from a closed local port
+    // unless a test points it at a server of its own.
+    if (MoreAppsHandler::CatalogUrlOverride.empty()) MoreAppsHandler::CatalogUrlOverride = kNoCatalogue;
+    if (MoreAppsHandler::ImageServerOverride.empty()) MoreAppsHandler::ImageServerOverride = "http://127.0.0.1:9";
     Startup::Options s;
     s.app = options.app;
     s.scene = options.scene;

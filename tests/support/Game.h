@@ -77,6 +77,10 @@ private:
     std::string _lastError;
 };
 
+// The catalogue address a game started by a test uses unless the test sets another:
+// a closed local port, so no test reaches out to the internet.
+extern const char* const kNoCatalogue;
+
 // A fresh temporary directory (removed by the caller).
 std::string MakeTempDir();
 void RemoveDir(const std::string& dir);
