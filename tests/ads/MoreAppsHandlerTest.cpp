@@ -306,8 +306,8 @@ TEST_F(Catalogue, AnOversizedIconIsRefusedAndSoIsOneThatIsNotAPicture) {
 }
 
 TEST_F(Catalogue, HostileIconAndPackageValuesLeaveTheirAppOutAndNothingIsWrittenOutsideTheDataFolder) {
+    // Other tests write into the same temporary folder at the same time, so look for the names themselves.
     std::string outside = fs::path(dir).parent_path().string();
-    auto before = std::distance(fs::directory_iterator(outside), fs::directory_iterator());
     std::vector<App> apps = {
         {"Up", "com.chatty.up", "../escaped"},
         {"Root", "com.chatty.root", "/tmp/absolute"},
@@ -332,7 +332,8 @@ TEST_F(Catalogue, HostileIconAndPackageValuesLeaveTheirAppOutAndNothingIsWritten
     EXPECT_EQ(Log::Count("PromoDeck: package id refused, app left out: "), 3);
     EXPECT_TRUE(Log::Contains("\"icon\\x0aPromoDeck: First time file load\""));  // no forged log line
     EXPECT_EQ(DataFolder(), (std::set<std::string>{"adsMore.json", "fine-icon_1.v2.png"}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), before);
+    for (const char* escaped : {"escaped", "escaped.png", "b.png", ".profile.png"})
+        EXPECT_FALSE(fs::exists(fs::path(outside) / escaped)) << escaped;
     EXPECT_FALSE(fs::exists("/tmp/absolute.png"));
     EXPECT_EQ(TapEntry(0), "market://details?id=com.chatty.fine_1");
 }
