@@ -5,12 +5,14 @@
 #include "engine/Audio.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
-#include "games/common/SceneWidgets.h"
+#include "games/common/GameWidgets.h"
 #include "games/math/GameController.h"
 #include "games/math/SoundController.h"
+#include "shell/MenuWidgets.h"
 
 using namespace engine;
-using namespace SceneWidgets;
+using namespace MenuWidgets;
+using GameWidgets::AddCounter;
 
 namespace {
 constexpr Color kCream = Color::Hex(0xFFF3C4);
@@ -18,80 +20,96 @@ constexpr Color kBar = Color(1, 1, 1, 0.85f);
 
 std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
-// A caption over a number, at `x` of its bar.
-ui::Label& AddCounter(Transform& bar, const std::string& name, const std::string& caption, float x, int size = 44) {
-    AddLabel(bar, name + "Caption", caption, {0.5f, 0.5f}, {x, 24}, 26, 200);
-    return AddLabel(bar, name, "0", {0.5f, 0.5f}, {x, -16}, size, 200);
+// A see-through panel over the whole screen that lets presses through.
+ui::Panel& AddScreen(Transform& parent, const std::string& name, Color color) {
+    auto& p = ui::Create<ui::Panel>(name, parent);
+    p.Stretch();
+    p.color = color;
+    p.raycastTarget = false;
+    return p;
+}
+
+void SetCaptionSize(ui::Button& button, int size) {
+    if (Transform* caption = button.transform().Find("Caption"))
+        if (auto* label = caption->gameObject().GetComponent<ui::Label>()) label->fontSize = size;
 }
 
 void BuildMenu(Transform& root, GameMath::GameController& game) {
-    auto& menu = AddScreen(root, "menuWindow", Color::clear(), false);
-    AddLabel(menu.transform(), "Title", "Math Quiz", {0.5f, 0.5f}, {0, 170}, 110, 1000, kBerry);
-    AddLabel(menu.transform(), "Hint", "Tap the right answer before the bar runs out!", {0.5f, 0.5f}, {0, 60}, 36,
-             1100);
-    AddButton(menu.transform(), game, "StartPlay", "", "Play", {0.5f, 0.5f}, {0, -90}, {360, 140}, kGrass, 70);
-    AddButton(menu.transform(), game, "ExitLittleGame", "", "Games", {0.5f, 0.5f}, {0, -240}, {260, 90}, kSky, 40);
+    auto& menu = AddScreen(root, "menuWindow", Color::clear());
+    Transform& t = menu.transform();
+    auto& title = AddLabel(t, "Title", "Math Quiz", {0.5f, 0.5f}, {0, 170}, {1000, 150}, 110);
+    title.bold = true;
+    title.color = Berry;
+    AddLabel(t, "Hint", "Tap the right answer before the bar runs out!", {0.5f, 0.5f}, {0, 60}, {1100, 60}, 36).bold =
+        true;
+    SetCaptionSize(AddCallButton(t, game, "StartPlay", "", "Play", {0.5f, 0.5f}, {0, -90}, {360, 140}, Grass), 70);
+    AddCallButton(t, game, "ExitLittleGame", "", "Games", {0.5f, 0.5f}, {0, -240}, {260, 90}, Sky);
     game.menuWindow = &menu.gameObject();
 }
 
 void BuildGame(Transform& root, GameMath::GameController& game) {
-    auto& panel = AddScreen(root, "gameWindow", Color::clear(), false);
+    auto& panel = AddScreen(root, "gameWindow", Color::clear());
     Transform& t = panel.transform();
-    auto& bar = AddBox(t, "TopBar", {0.5f, 1}, {0, -50}, {1280, 100}, kBar);
-    game.scoreValue = &AddCounter(bar.transform(), "scoreValue", "Score", -200);
-    game.coinValue = &AddCounter(bar.transform(), "coinValue", "Coins", 0);
-    game.bestScoreValue = &AddCounter(bar.transform(), "bestScoreValue", "Best", 200);
-    AddButton(bar.transform(), game, "ButtonIsExitGame", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, kSky, 34);
+    auto& bar = ui::Create<ui::Panel>("TopBar", t);
+    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
+    bar.color = kBar;
+    bar.raycastTarget = false;
+    game.scoreValue = &AddCounter(bar.transform(), "scoreValue", "Score", {-200, -14}, 44);
+    game.coinValue = &AddCounter(bar.transform(), "coinValue", "Coins", {0, -14}, 44);
+    game.bestScoreValue = &AddCounter(bar.transform(), "bestScoreValue", "Best", {200, -14}, 44);
+    AddCallButton(bar.transform(), game, "ButtonIsExitGame", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
 
-    game.expression = &AddLabel(t, "expression", "", {0.5f, 0.5f}, {0, 140}, 130, 1000);
+    auto& expression = AddLabel(t, "expression", "", {0.5f, 0.5f}, {0, 140}, {1000, 180}, 130);
+    expression.bold = true;
+    game.expression = &expression;
     auto& time = ui::Create<ui::Slider>("slider", t);
     time.Place({0.5f, 0.5f}, {0, 30}, {820, 40});
-    time.color = kSun;
+    time.color = Sun;
     time.raycastTarget = false;  // the time bar only shows the time left
     time.value = 1;
     game.slider = &time;
 
     for (int i = 0; i < 4; ++i) {
         const std::string index = std::to_string(i);
-        auto& button = AddButton(t, game, "CheckAnswer", index, "", {0.5f, 0.5f}, {-465.f + 310.f * float(i), -190},
-                                 {290, 250}, kSky);
-        auto& answer = AddLabel(button.transform(), "answers_" + index, "", {0.5f, 0.5f}, {0, 0}, 200, 290,
-                                Color::white());
+        auto& button = AddCallButton(t, game, "CheckAnswer", index, "", {0.5f, 0.5f},
+                                     {-465.f + 310.f * float(i), -190}, {290, 250}, Sky);
+        auto& answer = AddLabel(button.transform(), "answers_" + index, "", {0.5f, 0.5f}, {0, 0}, {290, 250}, 200);
         answer.Stretch();
+        answer.bold = true;
+        answer.color = Color::white();
         game.answers.push_back(&answer);
     }
     game.gameWindow = &panel.gameObject();
 }
 
 void BuildResult(Transform& root, GameMath::GameController& game) {
-    auto& result = AddScreen(root, "failWindow", kDim, true);
-    auto& box = AddBox(result.transform(), "Box", {0.5f, 0.5f}, {0, 0}, {760, 520}, kPaper);
-    Transform& t = box.transform();
-    AddLabel(t, "Title", "Time's up!", {0.5f, 0.5f}, {0, 190}, 64, 700, kBerry);
-    game.ResultScoreValue = &AddCounter(t, "ResultScoreValue", "Score", -220, 64);
-    game.ResultCoinValue = &AddCounter(t, "ResultCoinValue", "Coins", 0, 64);
-    game.ResultHigthScoreValue = &AddCounter(t, "ResultHigthScoreValue", "Best", 220, 64);
-    AddButton(t, game, "StartPlay", "", "Play again", {0.5f, 0.5f}, {-230, -170}, {260, 100}, kGrass, 38);
-    AddButton(t, game, "gotoMenu", "", "Menu", {0.5f, 0.5f}, {0, -170}, {180, 100}, kSun, 38);
-    AddButton(t, game, "ExitLittleGame", "", "Games", {0.5f, 0.5f}, {230, -170}, {220, 100}, kSky, 38);
-    game.failWindow = &result.gameObject();
+    Transform& box = AddModal(root, "failWindow", {760, 520}).transform();
+    auto& title = AddLabel(box, "Title", "Time's up!", {0.5f, 0.5f}, {0, 190}, {700, 90}, 64);
+    title.bold = true;
+    title.color = Berry;
+    game.ResultScoreValue = &AddCounter(box, "ResultScoreValue", "Score", {-220, 10}, 64);
+    game.ResultCoinValue = &AddCounter(box, "ResultCoinValue", "Coins", {0, 10}, 64);
+    game.ResultHigthScoreValue = &AddCounter(box, "ResultHigthScoreValue", "Best", {220, 10}, 64);
+    AddCallButton(box, game, "StartPlay", "", "Play again", {0.5f, 0.5f}, {-230, -170}, {260, 100}, Grass);
+    AddCallButton(box, game, "gotoMenu", "", "Menu", {0.5f, 0.5f}, {0, -170}, {180, 100}, Sun);
+    AddCallButton(box, game, "ExitLittleGame", "", "Games", {0.5f, 0.5f}, {230, -170}, {220, 100}, Sky);
+    game.failWindow = &box.parent()->gameObject();
 }
 
 void BuildLeaveConfirmation(Transform& root, GameMath::GameController& game) {
-    auto& confirm = AddScreen(root, "isexitWindow", kDim, true);
-    auto& box = AddBox(confirm.transform(), "Box", {0.5f, 0.5f}, {0, 0}, {640, 360}, kPaper);
-    AddLabel(box.transform(), "Title", "Leave the game?", {0.5f, 0.5f}, {0, 90}, 60, 600);
-    AddButton(box.transform(), game, "ButtonYes", "", "Yes", {0.5f, 0.5f}, {-140, -70}, {220, 110}, kBerry, 50);
-    AddButton(box.transform(), game, "ButtonNo", "", "No", {0.5f, 0.5f}, {140, -70}, {220, 110}, kGrass, 50);
-    confirm.gameObject().SetActive(false);
-    game.isexitWindow = &confirm.gameObject();
+    Transform& box = AddModal(root, "isexitWindow", {640, 360}).transform();
+    AddLabel(box, "Title", "Leave the game?", {0.5f, 0.5f}, {0, 90}, {600, 90}, 60).bold = true;
+    AddCallButton(box, game, "ButtonYes", "", "Yes", {0.5f, 0.5f}, {-140, -70}, {220, 110}, Berry);
+    AddCallButton(box, game, "ButtonNo", "", "No", {0.5f, 0.5f}, {140, -70}, {220, 110}, Grass);
+    game.isexitWindow = &box.parent()->gameObject();
 }
 
 void BuildSoundSwitch(Transform& root, GameMath::SoundController& sounds) {
-    auto& button = AddButton(root, sounds, "switchSound", "", "", {1, 1}, {-70, -50}, {90, 76}, kBerry);
+    auto& button = AddCallButton(root, sounds, "switchSound", "", "", {1, 1}, {-70, -50}, {90, 76}, Berry);
     auto& icon = AddLabel(button.transform(), "soundIcon", GameMath::SoundController::SpeakerGlyph, {0.5f, 0.5f},
-                          {0, 0}, 48, 90, Color::white());
+                          {0, 0}, {90, 76}, 48);
     icon.Stretch();
+    icon.color = Color::white();
     sounds.soundIcon = &icon;
 }
 }  // namespace
@@ -115,7 +133,7 @@ void Build() {
     sounds.gameover = Sound("GameOver");
 
     auto& canvas = ui::CreateCanvas("UI Root");
-    AddScreen(canvas.transform(), "Background", kCream, false);
+    AddScreen(canvas.transform(), "Background", kCream);
     BuildMenu(canvas.transform(), game);
     BuildGame(canvas.transform(), game);
     BuildResult(canvas.transform(), game);

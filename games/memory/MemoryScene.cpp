@@ -6,11 +6,13 @@
 #include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
-#include "games/common/SceneWidgets.h"
+#include "games/common/GameWidgets.h"
 #include "games/memory/GameMemeoyController.h"
+#include "shell/MenuWidgets.h"
 
 using namespace engine;
-using namespace SceneWidgets;
+using namespace MenuWidgets;
+using GameWidgets::AddCounter;
 
 namespace {
 constexpr Color kFelt = Color::Hex(0x2E8B57);
@@ -38,55 +40,50 @@ void AddPictures(GameMemeoyController& game) {
     game.soundNoPair = Sound("NoMatch");
 }
 
-// A caption over a number, at `x` along the top bar.
-ui::Label& AddCounter(Transform& bar, const std::string& name, const std::string& caption, float x) {
-    AddLabel(bar, name + "Caption", caption, {0.5f, 0.5f}, {x, 22}, 24, 180, kInk);
-    return AddLabel(bar, name, "0", {0.5f, 0.5f}, {x, -16}, 40, 180, kInk);
-}
-
 void BuildPlayScreen(Transform& root, GameMemeoyController& game) {
-    auto& main = AddScreen(root, "gamemain", Color::clear(), false);
-    auto& bar = AddBox(main.transform(), "TopBar", {0.5f, 1}, {0, -50}, {1280, 100}, kBar);
-    game.label_socre = &AddCounter(bar.transform(), "label_socre", "Score", -260);
-    game.label_bestscore = &AddCounter(bar.transform(), "label_bestscore", "Best", -80);
-    game.label_coin = &AddCounter(bar.transform(), "label_coin", "Coins", 100);
-    game.label_step = &AddCounter(bar.transform(), "label_step", "Moves", 260);
+    auto& main = ui::Create<ui::Panel>("gamemain", root);
+    main.Stretch();
+    main.color = Color::clear();
+    main.raycastTarget = false;  // presses go on to the table
+    auto& bar = ui::Create<ui::Panel>("TopBar", main);
+    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
+    bar.color = kBar;
+    bar.raycastTarget = false;
+    Transform& t = bar.transform();
+    game.label_socre = &AddCounter(t, "label_socre", "Score", {-260, -14}, 40);
+    game.label_bestscore = &AddCounter(t, "label_bestscore", "Best", {-80, -14}, 40);
+    game.label_coin = &AddCounter(t, "label_coin", "Coins", {100, -14}, 40);
+    game.label_step = &AddCounter(t, "label_step", "Moves", {260, -14}, 40);
     auto& slider = ui::Create<ui::Slider>("slider_step", bar);
     slider.Place({0.5f, 0.5f}, {260, -44}, {150, 14});
-    slider.color = kBerry;
+    slider.color = Berry;
     slider.raycastTarget = false;  // shows the moves left; not for dragging
     slider.value = 1;
     game.slider_step = &slider;
-    AddButton(bar.transform(), game, "BackTOSelectGameScene", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, kSky, 34);
-    AddButton(bar.transform(), game, "RestartGame", "", "New", {1, 0.5f}, {-90, 0}, {150, 76}, kSun, 34);
+    AddCallButton(t, game, "BackTOSelectGameScene", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
+    AddCallButton(t, game, "RestartGame", "", "New", {1, 0.5f}, {-90, 0}, {150, 76}, Sun);
     game.gamemain = &main.gameObject();
 }
 
 void BuildContinueOffer(Transform& root, GameMemeoyController& game) {
-    auto& offer = AddScreen(root, "gameads", kDim, true);
-    auto& box = AddBox(offer.transform(), "Box", {0.5f, 0.5f}, {0, 0}, {640, 420}, kPaper);
-    AddLabel(box.transform(), "Title", "Out of moves!", {0.5f, 0.5f}, {0, 130}, 60, 600);
-    auto& more = AddButton(box.transform(), game, "ShowRewardedAd", "", "Watch an ad: more moves", {0.5f, 0.5f},
-                           {0, 10}, {520, 100}, kGrass, 34);
+    Transform& box = AddModal(root, "gameads", {640, 420}).transform();
+    AddLabel(box, "Title", "Out of moves!", {0.5f, 0.5f}, {0, 130}, {600, 90}, 60).bold = true;
+    auto& more = AddCallButton(box, game, "ShowRewardedAd", "", "Watch an ad: more moves", {0.5f, 0.5f}, {0, 10},
+                               {520, 100}, Grass);
     game.rewardedButton = &more.gameObject();
-    AddButton(box.transform(), game, "CloseGameAds", "", "See my score", {0.5f, 0.5f}, {0, -120}, {420, 100}, kSun, 38);
-    game.gameads = &offer.gameObject();
+    AddCallButton(box, game, "CloseGameAds", "", "See my score", {0.5f, 0.5f}, {0, -120}, {420, 100}, Sun);
+    game.gameads = &box.parent()->gameObject();
 }
 
 void BuildResultScreen(Transform& root, GameMemeoyController& game) {
-    auto& result = AddScreen(root, "gameover", kDim, true);
-    auto& box = AddBox(result.transform(), "Box", {0.5f, 0.5f}, {0, 0}, {640, 480}, kPaper);
-    AddLabel(box.transform(), "Title", "Well played!", {0.5f, 0.5f}, {0, 170}, 60, 600);
-    AddLabel(box.transform(), "ScoreCaption", "Score", {0.5f, 0.5f}, {-120, 80}, 36, 240);
-    game.label_youscore = &AddLabel(box.transform(), "label_youscore", "0", {0.5f, 0.5f}, {-120, 20}, 64, 240);
-    AddLabel(box.transform(), "CoinCaption", "Coins", {0.5f, 0.5f}, {120, 80}, 36, 240);
-    game.label_youcoin = &AddLabel(box.transform(), "label_youcoin", "0", {0.5f, 0.5f}, {120, 20}, 64, 240,
-                                   Color::Hex(0xE08E00));
-    AddButton(box.transform(), game, "RestartGame", "", "Play again", {0.5f, 0.5f}, {-140, -150}, {250, 100}, kGrass,
-              38);
-    AddButton(box.transform(), game, "BackTOSelectGameScene", "", "Games", {0.5f, 0.5f}, {140, -150}, {250, 100},
-              kSky, 38);
-    game.gameover = &result.gameObject();
+    Transform& box = AddModal(root, "gameover", {640, 480}).transform();
+    AddLabel(box, "Title", "Well played!", {0.5f, 0.5f}, {0, 170}, {600, 90}, 60).bold = true;
+    game.label_youscore = &AddCounter(box, "label_youscore", "Score", {-120, 10}, 64);
+    game.label_youcoin = &AddCounter(box, "label_youcoin", "Coins", {120, 10}, 64);
+    game.label_youcoin->color = Color::Hex(0xE08E00);
+    AddCallButton(box, game, "RestartGame", "", "Play again", {0.5f, 0.5f}, {-140, -150}, {250, 100}, Grass);
+    AddCallButton(box, game, "BackTOSelectGameScene", "", "Games", {0.5f, 0.5f}, {140, -150}, {250, 100}, Sky);
+    game.gameover = &box.parent()->gameObject();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Driver.h"
@@ -24,6 +25,10 @@ public:
         : game(StartScene(seed, dataDir)) {
         engine::SecureRandom::Script(seed);
         game.RunFrames(1);
+        memory = engine::GameObject::FindObjectOfType<GameMemeoyController>();
+    }
+    // A game that has already opened the memory scene (from the selector).
+    explicit MemoryTable(Game&& opened) : game(std::move(opened)) {
         memory = engine::GameObject::FindObjectOfType<GameMemeoyController>();
     }
     ~MemoryTable() { engine::SecureRandom::Script(0); }
