@@ -129,7 +129,7 @@ void Build() {
     auto& sounds = soundObject.AddComponent<GameMath::SoundController>();
     sounds.wrong = Sound("Wrong");
     sounds.levelUp = Sound("LevelUp");
-    sounds.bestScore = Sound("Yay");
+    sounds.bestScore = Sound("Right");  // every answer that reaches the best score
     sounds.gameover = Sound("GameOver");
 
     auto& canvas = ui::CreateCanvas("UI Root");

@@ -15,7 +15,7 @@ using namespace MenuWidgets;
 using GameWidgets::AddCounter;
 
 namespace {
-constexpr Color kFelt = Color::Hex(0x2E8B57);
+constexpr Color kTable = Color::Hex(0x9B6B43);  // a wooden table
 constexpr Color kBar = Color(1, 1, 1, 0.85f);
 
 const char* const kFronts[] = {"MemoryCircle", "MemorySquare", "MemoryTriangle", "MemoryStar",  "MemoryHeart",
@@ -96,7 +96,7 @@ void Build() {
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 5;
-    camera.backgroundColor = kFelt;
+    camera.backgroundColor = kTable;
 
     // The table sets how wide the deck is laid out, in world units.
     GameObject::Create("Table").transform().localScale = {7.2f, 7.2f, 1};

@@ -256,9 +256,9 @@ TEST(MathAnswers, ReachingTheBestScoreCountsAsANewBest) {
     q.game.Click("//StartPlay");
     EXPECT_EQ(q.game.Text("//bestScoreValue"), "10");
     q.AnswerRight();
-    EXPECT_EQ(Played("Yay"), 1);
+    EXPECT_EQ(Played("Right"), 1);
     q.AnswerRight();
-    EXPECT_EQ(Played("Yay"), 2);
+    EXPECT_EQ(Played("Right"), 2);
     EXPECT_TRUE(q.game.Do("expect pref bestScore 20")) << q.game.lastError();
     EXPECT_EQ(q.game.Text("//ResultHigthScoreValue"), "20");
 }

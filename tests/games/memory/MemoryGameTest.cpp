@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
 #include "shell/PlayerPrefsKey.h"
@@ -363,4 +364,20 @@ TEST(MemoryLeaving, TheBackButtonGoesThroughAnInterstitial) {
     provider->CloseInterstitial();
     t.game.RunFrames(2);
     EXPECT_EQ(t.game.SceneName(), "Games");
+}
+
+TEST(MemoryContent, WithoutItsPicturesAndSoundsTheGameStillDealsAndScoresInSilence) {
+    MemoryTable t;
+    const std::string empty = testing::MakeTempDir();
+    engine::Resources::Clear();
+    engine::Resources::SetAssetsFolder(empty);
+    engine::SceneManager::LoadScene("GameMemory");
+    t.game.RunFrames(2);
+    t.memory = GameObject::FindObjectOfType<GameMemeoyController>();
+    engine::Mixer().ClearRecord();
+    t.SolveDeck();
+    EXPECT_EQ(t.memory->score, 63);
+    EXPECT_TRUE(engine::Mixer().Record().empty());
+    EXPECT_TRUE(DeckOnScreen());
+    testing::RemoveDir(empty);
 }
