@@ -31,6 +31,11 @@ struct State {
     };
     std::unordered_map<std::string, Cached> texts;
     std::uint64_t clock = 0;
+    ~State() {
+        for (auto& [key, font] : open)
+            if (font) TTF_CloseFont(font);
+        if (started && TTF_WasInit()) TTF_Quit();
+    }
 };
 State& S() {
     static State s;
