@@ -1,5 +1,6 @@
 #include "app/Apps.h"
 
+#include "character/HomeScene.h"
 #include "engine/Scene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
@@ -27,7 +28,7 @@ void RegisterAll() {
     SceneManager::Register("Logo", ShellScenes::BuildLogo);
     SceneManager::Register("Main", ShellScenes::BuildMainLoading);
     SceneManager::Register("LoadingTips", ShellScenes::BuildTipsLoading);
-    SceneManager::Register("GameScene", HomeFor(ShellScenes::BuildHomePlaceholder));
+    SceneManager::Register("GameScene", HomeFor(HomeScene::Build));
     SceneManager::Register("Games", MenuScenes::BuildGames);
     for (const auto& game : MenuScenes::MiniGames())
         if (game.placeholder)
@@ -51,6 +52,15 @@ void RegisterAll() {
     animals.productName = "Chatty Animals";
     animals.packageId = "com.chatty.animals";
     SceneManager::RegisterApp(animals);
+
+    // A home for each kind of character, to test and to look at in the window.
+    AppDefinition characters;
+    characters.name = "characters";
+    for (const auto& [scene, type] : HomeScene::CharacterScenes()) {
+        SceneManager::Register(scene, [type = type] { HomeScene::BuildFor(type); });
+        characters.scenes.push_back(scene);
+    }
+    SceneManager::RegisterApp(characters);
 }
 
 }  // namespace Apps

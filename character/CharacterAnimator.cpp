@@ -1,0 +1,118 @@
+#include "character/CharacterAnimator.h"
+
+#include <string>
+#include <vector>
+
+#include "character/CharacterMotions.h"
+
+using engine::AnimatorController;
+using PlayerType = PlayerAniController::PlayerType;
+namespace M = CharacterMotions;
+
+namespace {
+constexpr float kBlend = 0.15f;   // into a touch or an action
+constexpr float kBack = 0.25f;    // back to idle
+
+// Each action's phases ("action4", "action4_1", ...) and their lengths in seconds.
+struct ActionPhases {
+    int number;
+    std::vector<std::string> names;
+    float length;
+};
+const std::vector<ActionPhases>& Actions() {
+    static const std::vector<ActionPhases> actions = {
+        {1, {"action1", "action1_1", "action1_2"}, 1.2f},
+        {2, {"action2", "action2_1", "action2_2"}, 1.5f},
+        {3, {"action3", "action3_1", "action3_2"}, 1.6f},
+        {4, {"action4", "action4_1", "action4_2", "action4_3", "action4_4", "action4_5"}, 0.8f},
+        {5, {"action5", "action5_1", "action5_2", "action5_3", "action5_4", "action5_5", "action5_6"}, 0.7f},
+        {6, {"action6", "action6_2", "action6_3", "action6_4"}, 1.5f},
+        {7, {"action7"}, 2.0f},
+        {20, {"action20"}, 1.5f},
+        {21, {"action21", "action21_1", "action21_2"}, 1.0f},
+    };
+    return actions;
+}
+
+// A touch state entered on "EnterTouch" with its touch type, back to idle at its end.
+void Touch(AnimatorController& c, const std::string& name, int type, float length, engine::AnimationClip motion,
+           const std::string& then = "idle") {
+    c.State(name, "PartsAni", length).Motion(std::move(motion));
+    c.AnyState(name).When("EnterTouch").Equals("TouchType", type).Duration(kBlend).ToSelf();
+    c.Transition(name, then).ExitTime(1).Duration(then == "idle" ? kBack : 0.05f);
+}
+
+// A state of its own entered by a trigger, back to idle at its end.
+void Number(AnimatorController& c, const std::string& name, const std::string& tag, const std::string& trigger,
+            float length, engine::AnimationClip motion) {
+    c.Trigger(trigger);
+    c.State(name, tag, length).Motion(std::move(motion));
+    c.AnyState(name).When(trigger).Duration(kBlend);
+    c.Transition(name, "idle").ExitTime(1).Duration(kBack);
+}
+}  // namespace
+
+std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bool touchedOnLegs) {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorController& c = *controller;
+    c.Trigger("EnterGame").Trigger("EnterTouch").Trigger("EnterAction").Trigger("HeadFall");
+    c.Int("TouchType").Int("ActionType").Bool("Speak").Bool("Listen");
+
+    c.State("idle", "Idle", 2.4f).Loop().Motion(M::Idle());
+    c.State("enter", "EnterGame", 1.8f).Motion(M::Enter());
+    c.AnyState("enter").When("EnterGame").ToSelf();
+    c.Transition("enter", "idle").ExitTime(1).Duration(kBack);
+
+    // Listening and speaking poses, from the free states.
+    c.State("listen", "Idle", 1.2f).Loop().Motion(M::Listen());
+    c.State("talk", "Talk", 0.8f).Loop().Motion(M::Talk());
+    c.Transition("idle", "talk").When("Speak").Duration(kBlend);
+    c.Transition("listen", "talk").When("Speak").Duration(kBlend);
+    c.Transition("idle", "listen").When("Listen").Duration(kBlend);
+    c.Transition("listen", "idle").WhenNot("Listen").Duration(kBack);
+    c.Transition("talk", "idle").WhenNot("Speak").Duration(kBack);
+
+    // Touches; the head's second half sounds the head (the cat's own sound event).
+    Touch(c, "touchHead", 1, 0.6f, M::HeadDuck(), "touchHead_1");
+    c.State("touchHead").Event(0.05f, "ClickHeadSound");
+    c.State("touchHead_1", "PartsAni", 0.8f).Motion(M::HeadShake()).Event(0.3f, "HeadSound");
+    c.Transition("touchHead_1", "idle").ExitTime(1).Duration(kBack);
+    Touch(c, "touchBelly", 2, 1.2f, M::BellyWobble());
+    Touch(c, "touchFeet1", 3, 1.0f, M::FootLift(true));
+    Touch(c, "touchFeet2", 4, 1.0f, M::FootLift(false));
+    Touch(c, "turnLeft", 5, 1.0f, M::Turn(true));
+    Touch(c, "turnRight", 6, 1.0f, M::Turn(false));
+    Touch(c, "touchJump", 7, 1.0f, M::JumpUp());
+    Touch(c, "touchLeg", 8, 1.2f, M::TailWag(touchedOnLegs));
+    c.State("headFall", "PartsAni", 2.2f).Motion(M::FallOver());
+    c.AnyState("headFall").When("HeadFall").Duration(0.1f).ToSelf();
+    c.Transition("headFall", "idle").ExitTime(1).Duration(kBack);
+
+    // Big actions: entered on "EnterAction" with their number, phase after phase.
+    for (const ActionPhases& a : Actions()) {
+        for (size_t i = 0; i < a.names.size(); ++i) {
+            c.State(a.names[i], "BigAction", a.length).Motion(M::Action(a.number, int(i)));
+            const std::string& then = i + 1 < a.names.size() ? a.names[i + 1] : "idle";
+            c.Transition(a.names[i], then).ExitTime(1).Duration(then == "idle" ? kBack : 0.1f);
+        }
+        c.AnyState(a.names.front()).When("EnterAction").Equals("ActionType", a.number).Duration(kBlend);
+    }
+
+    switch (type) {
+        case PlayerType::Tyrannosaurus:  // its nap closes its eyes
+            c.State("action3").Event(0.2f, "EnterSleep");
+            c.State("action3_2").Event(0.8f, "ExitSleep");
+            break;
+        case PlayerType::Panda:
+            Number(c, "dance1", "Music1", "OtherAction1", 4, M::Dance(false));
+            Number(c, "dance2", "Music2", "OtherAction2", 4, M::Dance(true));
+            Number(c, "fight", "Fight", "OtherAction3", 3, M::Fight());
+            break;
+        case PlayerType::PrettyGirl:
+            Number(c, "guessHand", "GuessGame", "GuessHand", 6, M::Guess());
+            break;
+        default:
+            break;
+    }
+    return controller;
+}

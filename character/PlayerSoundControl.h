@@ -1,0 +1,30 @@
+#pragma once
+// The character's head sounds, called by its animation states' events.
+#include <memory>
+#include <string>
+
+#include "engine/AudioClip.h"
+#include "engine/Object.h"
+
+class PlayerAniController;
+
+class PlayerSoundControl : public engine::Component {
+    ENGINE_TYPE(PlayerSoundControl)
+public:
+    // content
+    engine::Weak<PlayerAniController> PlayerControl;  // the one on this object when unset
+    std::shared_ptr<engine::AudioClip> ClickHeadAudio;
+    std::shared_ptr<engine::AudioClip> HeadAudio1;
+    std::shared_ptr<engine::AudioClip> HeadStarAudio;
+
+    PlayerSoundControl();
+    void Awake() override;
+
+    // A tap sound over whatever the voice says; voice repeat waits.
+    void ClickHeadSound();
+    // The head-touch sound (`type` is not used); only the cat interrupts voice repeat for it,
+    // the others leave it out while the dizzy sound plays.
+    void HeadSound(const std::string& type);
+    // The dizzy sound.
+    void HeadStarSound();
+};
