@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/ScrollPanel.h"
 #include "engine/TextureImage.h"
+#include "shell/CoinLabel.h"
 #include "shell/MenuWidgets.h"
 #include "shell/ScreenShotControl.h"
 #include "shell/UIChangeScene.h"
@@ -61,6 +62,15 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
     apps.gameObject().name = "_moreAppsBtn";
     more._moreAppsBtn = &apps.gameObject();
     AddCallButton(t, menu, "ShowExitPanel", "", "Exit", {1, 1}, {-90, -50}, {150, 64}, Berry);
+
+    // The coins the child has earned, always in view.
+    auto& purse = ui::Create<ui::Panel>("CoinPanel", t);
+    purse.Place({0.5f, 1}, {0, -50}, {220, 64});
+    purse.color = Sun;
+    purse.raycastTarget = false;
+    AddLabel(purse.transform(), "CoinLabel", "", {0.5f, 0.5f}, {0, 0}, {200, 60}, 40)
+        .gameObject()
+        .AddComponent<CoinLabel>();
 }
 
 // The built-in more-apps panel: one button per store link.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -73,4 +74,15 @@ TEST(PointerGuards, TheSceneIsGuardedForHalfASecondAfterTheMorePageCloses) {
     EXPECT_TRUE(PlayerPrefsKey::IsMouseOveUGUI());
     game.RunSeconds(0.1);
     EXPECT_FALSE(PlayerPrefsKey::IsMouseOveUGUI());
+}
+
+TEST(CoinLabelAtHome, ShowsTheBalanceAndFollowsEveryChange) {
+    auto game = testing::Game::Start("GameScene");
+    game.RunFrames(2);
+    EXPECT_EQ(game.Text("//CoinLabel"), "50");
+    PlayerPrefsKey::AddGameCoins(7);
+    EXPECT_EQ(game.Text("//CoinLabel"), "57");
+    engine::GameObject::FindAny("CoinLabel")->SetActive(false);
+    PlayerPrefsKey::AddGameCoins(1);
+    EXPECT_EQ(PlayerPrefsKey::OnCoinChange.Count(), 0);  // a hidden label stops listening
 }
