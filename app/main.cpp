@@ -21,9 +21,6 @@
 #include "engine/Random.h"
 #include "shell/CommandLine.h"
 
-#if __has_include("engine/SdlBackend.h")
-#define CHATTY_HAS_DESKTOP 1
-#endif
 
 namespace {
 
@@ -151,7 +148,7 @@ int main(int argc, char** argv) {
     // The desktop window unless told otherwise (and when a display is there).
     std::unique_ptr<engine::Backend> backend;
     bool wantWindow = args.window || (!args.headless && args.script.empty());
-#ifdef CHATTY_HAS_DESKTOP
+#ifdef CHATTY_DESKTOP_BACKEND
     if (wantWindow) {
         backend = engine::CreateDesktopBackend();
         engine::BackendOptions bo;
