@@ -25,6 +25,7 @@ public:
     bool vertical = true;       // a drag scrolls up and down
     bool clipping = true;       // descendants are drawn only inside the panel's rectangle
 
+    bool ClipsChildren() const override { return clipping; }
     Vector2 clipOffset() const { return _clipOffset; }
     // Moves the content to the negative of `offset` from where it started and keeps `offset`.
     void SetClipOffset(Vector2 offset);

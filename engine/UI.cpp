@@ -176,10 +176,21 @@ std::vector<Widget*> DrawOrder() {
     return out;
 }
 
+namespace {
+// A point outside a clipping ancestor is hidden there, so it cannot touch the widget.
+bool HiddenByClipping(const Widget& w, Vector2 p) {
+    for (const Transform* t = w.transform().parent(); t; t = t->parent())
+        if (const Widget* clip = t->gameObject().GetComponent<Widget>())
+            if (clip->ClipsChildren() && !clip->ScreenRect().Contains(p)) return true;
+    return false;
+}
+}  // namespace
+
 Widget* WidgetAt(Vector2 p) {
     auto order = DrawOrder();
     for (size_t i = order.size(); i-- > 0;)
-        if (order[i]->raycastTarget && order[i]->ScreenRect().Contains(p)) return order[i];
+        if (order[i]->raycastTarget && order[i]->ScreenRect().Contains(p) && !HiddenByClipping(*order[i], p))
+            return order[i];
     return nullptr;
 }
 

@@ -48,6 +48,8 @@ public:
     // The rectangle on screen, in pixels.
     Rect ScreenRect() const;
     Canvas* canvas() const;
+    // True when descendants show (and take touches) only inside this rectangle.
+    virtual bool ClipsChildren() const { return false; }
     void Publish(Fields& f) const override;
 };
 
