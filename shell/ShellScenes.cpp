@@ -1,6 +1,8 @@
 #include "shell/ShellScenes.h"
 
 #include "ads/MobileAdsManager.h"
+#include "engine/Audio.h"
+#include "engine/Resources.h"
 #include "engine/UI.h"
 #include "shell/HomeMenu.h"
 #include "shell/LoadingSceneManager.h"
@@ -63,6 +65,10 @@ void BuildLogo() {
 
     auto& logo = GameObject::Create("Logo");
     logo.AddComponent<Logo>();
+    // A cheerful tune greets the child while the logo shows.
+    auto& jingle = logo.AddComponent<AudioSource>();
+    jingle.clip = Resources::LoadClip("Audio/Success");
+    jingle.playOnAwake = true;
     Transform& ui = Background("UI Root", kSky);
     auto& sun = ui::Create<ui::Image>("Sun", ui);
     sun.sprite = "Circle";  // the renderer's round disc

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/MobileAdsManager.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "shell/PlayerPrefsKey.h"
@@ -65,4 +66,12 @@ TEST(TipsLoading, TakesItsTipFromTheListOfTheSceneItLoads) {
             EXPECT_EQ(game.Field("//UILoading", "UILoading.SceneName"), next);
         }
     }
+}
+
+TEST(Logo, GreetsWithATune) {
+    auto game = testing::Game::Start("Logo");
+    game.RunFrames(2);
+    auto record = engine::Mixer().Record();
+    ASSERT_FALSE(record.empty());
+    EXPECT_EQ(record.front().clip, "Success");
 }
