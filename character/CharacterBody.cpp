@@ -62,7 +62,7 @@ void BuildEars(Transform& head, const CharacterLook& look) {
 
 // Eyes, nose, cheeks and the mouth with its five control points.
 void BuildFace(Transform& head, const CharacterLook& look, BodyParts& parts) {
-    float front = look.snout ? -0.6f : -0.46f;
+    float front = look.snout ? -0.7f : -0.46f;  // on the snout, for those that have one
     for (int side = -1; side <= 1; side += 2) {
         auto& eye = Shape(side < 0 ? "EyeL" : "EyeR", PrimitiveType::Sphere, head, {0.17f * side, 0.1f, -0.42f},
                           {0.14f, 0.18f, 0.08f}, kEye);

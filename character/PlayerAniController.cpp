@@ -167,6 +167,8 @@ void PlayerAniController::Update() { ReadTouch(); }
 void PlayerAniController::ReadTouch() {
     if (isMove) return;
     bool down = engine::Input::GetMouseButtonDown(0), up = engine::Input::GetMouseButtonUp(0);
+    // Between presses there is no touch for the guards to take away (the next press starts afresh).
+    if (!down && !up && !engine::Input::GetMouseButton(0)) return;
     if (((down || up) && PlayerPrefsKey::IsMouseOverUI()) || PlayerPrefsKey::IsMouseOveUGUI()) {
         isCanClick = false;
         return;

@@ -226,22 +226,17 @@ bool Animator::FireEvents(const Playing& p, float before, float after) {
     const AnimatorState& st = controller->states[size_t(p.state)];
     if (st.events.empty() || after < before) return true;
     unsigned generation = _generation;
-    for (const AnimatorEvent& e : st.events) {
-        int passes;
-        if (st.loop) {
-            // Cycles k with before < e.time + k <= after (or >= before when the state just began).
-            double lo = double(before) - e.time, hi = double(after) - e.time;
-            double first = p.fresh ? std::ceil(lo) : std::floor(lo) + 1;
-            passes = int(std::min(4.0, std::max(0.0, std::floor(hi) - first + 1)));
-        } else {
-            bool due = (p.fresh ? e.time >= before : e.time > before) && e.time <= after;
-            passes = due ? 1 : 0;
-        }
-        for (int n = 0; n < passes; ++n) {
+    // Cycle by cycle (a looping state may pass several in one step), each in time order.
+    double firstCycle = st.loop ? std::floor(before) : 0, lastCycle = st.loop ? std::floor(after) : 0;
+    lastCycle = std::min(lastCycle, firstCycle + 4);
+    for (double k = firstCycle; k <= lastCycle; ++k)
+        for (const AnimatorEvent& e : st.events) {
+            double at = e.time + k;
+            bool due = (p.fresh ? at >= before : at > before) && at <= after;
+            if (!due) continue;
             gameObject().SendMessage(e.function, e.argument);
             if (!alive() || _generation != generation) return false;
         }
-    }
     return true;
 }
 
