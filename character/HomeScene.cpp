@@ -192,9 +192,13 @@ Home BuildFor(PlayerType type) {
 
 void Build() {
     Home home = BuildFor(PlayerType::Cat);
-    PlayerAniController* character = home.character;
-    HomeMenu::Build({[character](const std::string& n) { character->ClickAniButton(n); },
-                     [character] { character->EnterScreen(); }});
+    engine::Weak<PlayerAniController> character(home.character);
+    HomeMenu::Build({[character](const std::string& n) {
+                         if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
+                     },
+                     [character] {
+                         if (PlayerAniController* c = character.get()) c->EnterScreen();
+                     }});
 }
 
 std::vector<std::pair<std::string, PlayerType>> CharacterScenes() {

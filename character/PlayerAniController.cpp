@@ -138,6 +138,11 @@ void PlayerAniController::Start() {
     EnterScreen();
 }
 
+// Switched back on after being hidden, the character moves again (not only when the scene starts).
+void PlayerAniController::OnEnable() {
+    if (Animator* a = playerAni.get()) a->SetEnabled(true);
+}
+
 void PlayerAniController::OnDisable() {
     if (Animator* a = playerAni.get()) a->SetEnabled(false);
 }

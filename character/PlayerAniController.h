@@ -64,16 +64,19 @@ public:
 
     PlayerAniController();
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
     void Publish(engine::Fields& f) const override;
 
-    // Entering the scene: stories stop, greeting, entry animation.
+    // Entering the scene: stories stop, greeting, entry animation. It raises
+    // MoveComplete(-1) first (stories stop; prologues start) and MovePrologue(0) after.
     void EnterScreen();
-    // How many times the character has entered; a prologue starts once per entry.
+    // How many times the character has entered.
     int entryNumber() const { return _entryNumber; }
-    // True the first time it is asked for the current entry (`seen` keeps the caller's last one).
+    // True the first time it is asked for the current entry (`seen` keeps the caller's last one):
+    // a prologue claims the entry before it starts, so that hearing both entry events starts it once.
     bool ClaimEntry(int& seen) const;
 
     // A touch of type 1 to 8 (table in the .cpp): animation, sound, events.

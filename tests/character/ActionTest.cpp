@@ -222,3 +222,16 @@ TEST(CharacterActions, APrologueStartsOncePerEntry) {
     home.character->EnterScreen();
     EXPECT_EQ(starts, 2);
 }
+
+TEST(CharacterActions, HiddenAndShownAgainTheCharacterMovesOn) {
+    HomeGame home;
+    home.WaitUntilFree();
+    home.character->ClickAniButton("5");
+    ASSERT_TRUE(home.RunUntilState("action5", 0.5));
+    home.character->gameObject().SetActive(false);
+    EXPECT_FALSE(home.animator->enabled());
+    home.game.RunSeconds(0.5);
+    home.character->gameObject().SetActive(true);
+    EXPECT_TRUE(home.animator->enabled());
+    EXPECT_TRUE(home.RunUntilState("action5_1", 1));
+}
