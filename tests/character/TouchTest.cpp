@@ -1,6 +1,8 @@
 // Taps and swipes on the character: what the child sees and hears, and when it is ignored.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "tests/character/HomeGame.h"
 
@@ -257,4 +259,46 @@ TEST(CharacterTouch, WithoutAMainCameraNoPressIsRecorded) {
     home.events.clear();
     home.PressAndRelease(belly, belly + engine::Vector2{-300, 0}, 0.1);  // would be a swipe
     EXPECT_TRUE(home.events.empty());
+}
+
+TEST(CharacterTouch, WhileDraggedNoTouchCounts) {
+    HomeGame home;
+    home.WaitUntilFree();
+    home.events.clear();
+    home.character->StartDrag();
+    EXPECT_TRUE(home.character->isMove);
+    EXPECT_TRUE(home.RepeatIs(AnimalsStates::PlayAction));  // Stop, then at once PlayAction
+    EXPECT_EQ(home.Count("MoveComplete", 20), 1);
+    EXPECT_EQ(home.Count("ParticleSet", 20), 1);
+    home.TapPart("Belly");
+    EXPECT_EQ(home.Count("TouchCall", 2), 0);
+    home.character->EndDrag();
+    EXPECT_FALSE(home.character->isMove);
+    EXPECT_EQ(home.Count("MoveComplete", 20), 2);
+    home.TapPart("Belly");
+    EXPECT_EQ(home.Count("TouchCall", 2), 1);
+}
+
+// Touches always put the character back on its idle spot; actions only for some characters.
+TEST(CharacterTouch, BackOnTheIdleSpotBeforeTouchesAndSomeActions) {
+    struct Case {
+        const char* scene;
+        bool actionFromSpot;
+    };
+    for (const Case& c : {Case{"TestCat", true}, Case{"TestFox", true}, Case{"TestRabbit", false}}) {
+        SCOPED_TRACE(c.scene);
+        HomeGame home(c.scene);
+        home.WaitUntilFree();
+        engine::Vector2 belly = home.ScreenOf("Belly");
+        engine::Transform& t = home.character->transform();
+        t.SetPosition({0.3f, 0, 0.2f});
+        t.SetLocalEulerAngles({0, 30, 0});
+        home.game.Tap(belly.x, belly.y);  // where the belly was seen: still on the belly
+        EXPECT_NEAR(t.position().x, 0, 1e-5f);
+        EXPECT_NEAR(t.localRotation.w, 1, 1e-5f);
+        home.WaitUntilFree();
+        t.SetPosition({0.3f, 0, 0.2f});
+        home.character->ClickAniButton("2");
+        EXPECT_EQ(std::fabs(t.position().x) < 1e-5f, c.actionFromSpot);
+    }
 }
