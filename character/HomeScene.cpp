@@ -121,7 +121,7 @@ engine::ui::Canvas& BuildActionButtons(PlayerAniController& character) {
 
 namespace HomeScene {
 
-Home BuildFor(PlayerType type) {
+Home BuildFor(PlayerType type, bool withActionButtons) {
     Home home;
     BuildGarden();
     home.camera = &BuildCamera();
@@ -186,12 +186,13 @@ Home BuildFor(PlayerType type) {
 
     home.character = &character;
     home.voiceRepeat = &repeat;
-    home.actionButtons = &BuildActionButtons(character);
+    if (withActionButtons) home.actionButtons = &BuildActionButtons(character);
     return home;
 }
 
 void Build() {
-    Home home = BuildFor(PlayerType::Cat);
+    // The home menu carries the action buttons here.
+    Home home = BuildFor(PlayerType::Cat, false);
     engine::Weak<PlayerAniController> character(home.character);
     HomeMenu::Build({[character](const std::string& n) {
                          if (PlayerAniController* c = character.get()) c->ClickAniButton(n);

@@ -27,7 +27,7 @@ struct Home {
 // "GameScene": the cat's home.
 void Build();
 // The home of any character.
-Home BuildFor(PlayerAniController::PlayerType type);
+Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true);
 // One home per kind of character ("TestFox", ...), for the tests and for a look in the window.
 std::vector<std::pair<std::string, PlayerAniController::PlayerType>> CharacterScenes();
 

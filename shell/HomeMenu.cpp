@@ -40,9 +40,18 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
     menu.MainPanel = &main.gameObject();
     Transform& t = main.transform();
 
-    for (int n = 1; n <= 6; ++n)
-        AddCallButton(t, menu, "ClickPlayerAni", std::to_string(n), "Act " + std::to_string(n), {0, 0.5f},
-                      {80, 215 - float(n - 1) * 88}, {120, 76}, Grass);
+    // The character's big actions, down the left edge.
+    struct Action {
+        const char* caption;
+        Color color;
+    };
+    const Action actions[] = {{"Laugh", Color::Hex(0xFF6F91)}, {"Sing", Color::Hex(0xFFC75F)},
+                              {"Sleep", Color::Hex(0x9DB4FF)}, {"Sneeze", Color::Hex(0x7BDFF2)},
+                              {"Jump", Color::Hex(0xB2F7A1)},  {"Dance", Color::Hex(0xF7A1E4)},
+                              {"Silly", Color::Hex(0xFFA94D)}};
+    for (int n = 1; n <= 7; ++n)
+        AddCallButton(t, menu, "ClickPlayerAni", std::to_string(n), actions[n - 1].caption, {0, 0.5f},
+                      {85, 226 - float(n - 1) * 78}, {140, 68}, actions[n - 1].color);
 
     AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, {-100, 215}, {160, 76});
     AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, {-100, 127}, {160, 76});

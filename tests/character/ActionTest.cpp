@@ -21,7 +21,7 @@ TEST(CharacterActions, AButtonPlaysItsActionWithItsSound) {
     home.WaitUntilFree();
     engine::Mixer().ClearRecord();
     home.events.clear();
-    home.game.Click("//ClickAniButton_6");
+    home.game.Click("//ClickPlayerAni_6");
     EXPECT_EQ(home.character->ActionNumber, 6);
     EXPECT_EQ(home.animator->GetInteger("ActionType"), 6);
     EXPECT_EQ(HomeGame::Played("DanceLoop"), 1);
