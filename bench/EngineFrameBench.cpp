@@ -4,29 +4,13 @@
 // frame in steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/CountAllocations.h"
 #include "engine/Runtime.h"
 
-// Counting allocations means replacing the global operators; the compiler cannot
-// see that they pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr int kCount = 10000;
@@ -58,13 +42,13 @@ void EngineFrame(benchmark::State& state) {
     }
     auto& rt = engine::Runtime::Get();
     for (int i = 0; i < 120; ++i) rt.Step(1.0 / 60);  // past the first calls: steady state
-    long long before = allocations.load();
+    long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         rt.Step(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(frames);
+    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(frames);
     state.counters["ns_per_component"] =
         benchmark::Counter(double(kCount) * double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::Runtime::Shutdown();

@@ -162,17 +162,24 @@ void Collect(const GameObject& g, std::vector<Widget*>& out) {
 }
 }  // namespace
 
-std::vector<Widget*> DrawOrder() {
-    std::vector<std::pair<int, GameObject*>> canvases;
-    for (GameObject* g : Runtime::Get().roots()) {
-        if (!g->activeInHierarchy()) continue;
+void DrawOrderInto(std::vector<Widget*>& out) {
+    // Kept between calls so that hit tests every frame need no new memory.
+    static std::vector<std::pair<int, GameObject*>> canvases;
+    canvases.clear();
+    for (GameObject* g : AllObjects()) {
+        if (g->transform().parent() || !g->activeInHierarchy()) continue;
         // A canvas may sit anywhere in a root's tree; the root's first canvas orders it.
         Canvas* c = g->GetComponentInChildren<Canvas>();
         if (c) canvases.push_back({c->sortingOrder, g});
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<Widget*> out;
+    out.clear();
     for (auto& [order, g] : canvases) Collect(*g, out);
+}
+
+std::vector<Widget*> DrawOrder() {
+    std::vector<Widget*> out;
+    DrawOrderInto(out);
     return out;
 }
 
@@ -187,7 +194,8 @@ bool HiddenByClipping(const Widget& w, Vector2 p) {
 }  // namespace
 
 Widget* WidgetAt(Vector2 p) {
-    auto order = DrawOrder();
+    static std::vector<Widget*> order;
+    DrawOrderInto(order);
     for (size_t i = order.size(); i-- > 0;)
         if (order[i]->raycastTarget && order[i]->ScreenRect().Contains(p) && !HiddenByClipping(*order[i], p))
             return order[i];

@@ -173,5 +173,7 @@ Widget* WidgetAt(Vector2 screenPoint);
 bool IsPointerOverWidget();
 // Every active widget in draw order (bottom first).
 std::vector<Widget*> DrawOrder();
+// The same into `out` (cleared first), reusing its memory.
+void DrawOrderInto(std::vector<Widget*>& out);
 
 }  // namespace engine::ui
