@@ -1,6 +1,6 @@
 // One frame of 10,000 active components, each with an update, a pending
 // repeating delayed call and a routine waiting seconds, beside a plain loop of
-// virtual calls over the same number of objects. Reports heap allocations per
+// virtual calls over the same components. Reports heap allocations per
 // frame in steady state.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +9,6 @@
 
 #include "bench/CountAllocations.h"
 #include "engine/Runtime.h"
-
-
 
 namespace {
 constexpr int kCount = 10000;
