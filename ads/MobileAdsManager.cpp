@@ -73,22 +73,28 @@ void MobileAdsManager::ShowInterstitialAds(const std::string& nextScene) {
     if (!shown && !nextScene.empty()) change();
 }
 
-void MobileAdsManager::ShowRewardedAd(AdShowCallback callback) {
-    LogMessage("ShowRewardedAd requested");
+void MobileAdsManager::ShowWithResult(AdType type, const char* request, AdShowCallback callback) {
+    LogMessage(request);
     if (!Provider) return;
+    // The caller's callback goes to the provider in a wrapper; without one the provider gets none.
     if (callback)
-        Provider->Show(AdType::Rewarded, [callback](ShowResult r) { callback(r); });
+        Provider->Show(type, [callback](ShowResult r) { callback(r); });
     else
-        Provider->Show(AdType::Rewarded, nullptr);
+        Provider->Show(type, nullptr);
+}
+
+// A simple callback drops the result.
+static AdShowCallback DropResult(AdShowCallbackSimple callback) {
+    if (!callback) return nullptr;
+    return [callback](ShowResult) { callback(); };
+}
+
+void MobileAdsManager::ShowRewardedAd(AdShowCallback callback) {
+    ShowWithResult(AdType::Rewarded, "ShowRewardedAd requested", std::move(callback));
 }
 
 void MobileAdsManager::ShowRewardedAd(AdShowCallbackSimple callback) {
-    LogMessage("ShowRewardedAd requested");
-    if (!Provider) return;
-    if (callback)
-        Provider->Show(AdType::Rewarded, [callback](ShowResult) { callback(); });
-    else
-        Provider->Show(AdType::Rewarded, nullptr);
+    ShowWithResult(AdType::Rewarded, "ShowRewardedAd requested", DropResult(std::move(callback)));
 }
 
 void MobileAdsManager::ShowRewardedAd() {
@@ -97,21 +103,11 @@ void MobileAdsManager::ShowRewardedAd() {
 }
 
 void MobileAdsManager::ShowVideoAd(AdShowCallback callback) {
-    LogMessage("ShowVideoAd requested");
-    if (!Provider) return;
-    if (callback)
-        Provider->Show(AdType::Video, [callback](ShowResult r) { callback(r); });
-    else
-        Provider->Show(AdType::Video, nullptr);
+    ShowWithResult(AdType::Video, "ShowVideoAd requested", std::move(callback));
 }
 
 void MobileAdsManager::ShowVideoAd(AdShowCallbackSimple callback) {
-    LogMessage("ShowVideoAd requested");
-    if (!Provider) return;
-    if (callback)
-        Provider->Show(AdType::Video, [callback](ShowResult) { callback(); });
-    else
-        Provider->Show(AdType::Video, nullptr);
+    ShowWithResult(AdType::Video, "ShowVideoAd requested", DropResult(std::move(callback)));
 }
 
 void MobileAdsManager::ShowVideoAd() {

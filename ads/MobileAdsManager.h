@@ -58,5 +58,7 @@ public:
 
 private:
     void Relay();  // provider's close event to InterstitialClosed
+    // Logs `request`, then shows an ad of `type` that reports to `callback`.
+    void ShowWithResult(AdType type, const char* request, AdShowCallback callback);
     bool _isInitialized = false;
 };
