@@ -59,9 +59,28 @@ TEST(ChattyProgram, LogLinesGoToStandardOutputAndPrefsSurviveTheRun) {
     std::string dir = testing::MakeTempDir();
     std::string script = dir + "/s.chatty";
     std::ofstream(script) << "set pref GameCoins 77\nwait 0.1\n";
-    std::string cmd = std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + " --script " + script;
+    std::string cmd = std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + " --script " + script + " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::ofstream(script) << "expect pref GameCoins 77\nexpect log MobileAdsManager initialized\n";
     EXPECT_EQ(std::system(cmd.c_str()), 0);
+    testing::RemoveDir(dir);
+}
+
+TEST(ChattyProgram, AScriptOnStandardInputIsAnsweredLineByLine) {
+    std::string dir = testing::MakeTempDir();
+    std::string cmd = "printf 'wait 0.1\\nexpect scene Logo\\ndump prefs\\nexpect scene Main\\nwait 1\\n' | " +
+                      std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + " --script - 2>&1";
+    std::string out;
+    int status = -1;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        int st = pclose(p);
+        status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("ok 1\nok 2\nok 3\nline 4: expect scene Main"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ok 5"), std::string::npos) << out;  // nothing runs after a failed expectation
     testing::RemoveDir(dir);
 }
