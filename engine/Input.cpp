@@ -62,6 +62,12 @@ void Screen::SetSize(int w, int h) {
     S().width = std::max(1, w);
     S().height = std::max(1, h);
 }
+void Screen::SetOrientation(ScreenOrientation o) {
+    int w = S().width, h = S().height;
+    bool swap = (o == ScreenOrientation::Landscape && w < h) || (o == ScreenOrientation::Portrait && w > h);
+    if (swap) SetSize(h, w);
+}
+
 void Screen::SetNeverSleep(bool on) { S().neverSleep = on; }
 bool Screen::neverSleep() { return S().neverSleep; }
 

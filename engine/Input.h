@@ -39,12 +39,18 @@ public:
     static float GetAxisRaw(bool horizontal);
 };
 
+// Which way up a scene wants the screen.
+enum class ScreenOrientation { Any, Landscape, Portrait };
+
 class Screen {
 public:
     // Never 0.
     static int width();
     static int height();
     static void SetSize(int width, int height);
+    // Turns the screen (swapping width and height) when it is not the wanted way up;
+    // the desktop window follows.
+    static void SetOrientation(ScreenOrientation orientation);
     // Keeps the device awake (no effect headless).
     static void SetNeverSleep(bool on);
     static bool neverSleep();

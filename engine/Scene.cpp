@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 struct State {
     std::map<std::string, SceneBuilder> builders;
+    std::map<std::string, ScreenOrientation> orientations;
     std::map<std::string, AppDefinition> apps;
     AppDefinition app;
     std::string active;
@@ -76,6 +77,8 @@ void Switch(const std::string& name) {
     S().active = name;
     auto it = S().builders.find(name);
     if (it == S().builders.end()) return;
+    auto turn = S().orientations.find(name);
+    if (turn != S().orientations.end()) Screen::SetOrientation(turn->second);
     BuildScope scope;
     it->second();
 }
@@ -90,7 +93,10 @@ bool Known(const std::string& name) {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, SceneBuilder builder, ScreenOrientation orientation) {
+    S().builders[name] = std::move(builder);
+    S().orientations[name] = orientation;
+}
 
 void SceneManager::RegisterApp(const AppDefinition& app) { S().apps[app.name] = app; }
 

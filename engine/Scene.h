@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -38,7 +39,9 @@ public:
 
 class SceneManager {
 public:
-    static void Register(const std::string& name, SceneBuilder builder);
+    // Registers the scene `name`; `orientation` turns the screen when it loads (Any: leaves it).
+    static void Register(const std::string& name, SceneBuilder builder,
+                         ScreenOrientation orientation = ScreenOrientation::Any);
     static void RegisterApp(const AppDefinition& app);
     static const AppDefinition* FindApp(const std::string& name);
     static std::vector<std::string> AppNames();

@@ -74,6 +74,11 @@ public:
 
     bool PumpEvents() override {
         if (!_window) return false;
+        // A scene that turned the screen turns the window with it.
+        if (Screen::width() != _width || Screen::height() != _height) {
+            SDL_SetWindowSize(_window, Screen::width(), Screen::height());
+            SyncSize();
+        }
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

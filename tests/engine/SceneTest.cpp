@@ -86,3 +86,25 @@ TEST_F(Scenes, AnUnknownSceneIsALoggedErrorAndNothingChanges) {
         EXPECT_EQ(Log::Count("couldn't be loaded"), 2) << name;
     }
 }
+
+TEST_F(Scenes, ASceneThatWantsPortraitTurnsTheScreenAndALandscapeOneTurnsItBack) {
+    SceneManager::Register("Tall", [] {}, ScreenOrientation::Portrait);
+    SceneManager::Register("Wide", [] {}, ScreenOrientation::Landscape);
+    AppDefinition app;
+    app.name = "turning";
+    app.scenes = {"A", "Tall", "Wide"};
+    SceneManager::RegisterApp(app);
+    SceneManager::UseApp("turning");
+    Screen::SetSize(1280, 720);
+    SceneManager::LoadScene("Tall");
+    Frame();
+    EXPECT_EQ(Screen::width(), 720);
+    EXPECT_EQ(Screen::height(), 1280);
+    SceneManager::LoadScene("A");  // says nothing: the screen stays as it is
+    Frame();
+    EXPECT_EQ(Screen::width(), 720);
+    SceneManager::LoadScene("Wide");
+    Frame();
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+}
