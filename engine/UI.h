@@ -85,6 +85,7 @@ public:
     int fontSize = 32;            // canvas units
     Align alignment = Align::Center;
     bool bold = false;
+    bool shrinkToFit = true;      // text bigger than the rectangle is drawn smaller
     Label() { raycastTarget = false; }
     void Publish(Fields& f) const override;
 };

@@ -151,6 +151,16 @@ private:
         int wrap = std::max(1, int(a.x1 - a.x0));
         auto mask = Fonts::Render(l.text, px, l.bold, wrap, aligns[int(l.alignment)]);
         if (!mask) return;
+        // Text bigger than its rectangle is drawn smaller, so it stays inside.
+        float roomW = a.x1 - a.x0, roomH = a.y1 - a.y0;
+        if (l.shrinkToFit && (float(mask->width) > roomW || float(mask->height) > roomH) && roomW > 0 && roomH > 0) {
+            float k = std::min(roomW / float(mask->width), roomH / float(mask->height));
+            int smaller = std::max(2, int(float(px) * k));
+            if (smaller < px) {
+                auto fitted = Fonts::Render(l.text, smaller, l.bold, wrap, aligns[int(l.alignment)]);
+                if (fitted) mask = fitted;
+            }
+        }
         float w = float(mask->width), h = float(mask->height);
         float x = l.alignment == Label::Align::Left    ? a.x0
                   : l.alignment == Label::Align::Right ? a.x1 - w

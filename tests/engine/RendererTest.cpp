@@ -356,6 +356,24 @@ TEST_F(Renderer, ALabelDrawsItsTextInsideItsRectangle) {
     EXPECT_GT(CountNear(img, {1, 0, 0}, 60, 3, 100, 33, 60), 20) << "the speaker icon";
 }
 
+TEST_F(Renderer, TextTooBigForItsLabelIsDrawnSmallerInsideIt) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        ui::Create<ui::Panel>("Paper", canvas).Stretch().color = {1, 1, 1};
+        auto& label = ui::Create<ui::Label>("Answer", canvas);
+        label.Place({0.5f, 0.5f}, {}, {40, 30});  // x 60..100, y 45..75
+        label.text = "1000";
+        label.fontSize = 60;
+        label.color = {0, 0, 0};
+    }
+    Image img = Screenshot();
+    EXPECT_GT(CountNear(img, {0, 0, 0}, 60, 45, 100, 75, 60), 10);
+    EXPECT_EQ(CountNear(img, {0, 0, 0}, 0, 0, 58, kH, 60), 0);   // nothing left of the label
+    EXPECT_EQ(CountNear(img, {0, 0, 0}, 102, 0, kW, kH, 60), 0);  // nor right of it
+}
+
 TEST_F(Renderer, SpritesFollowTheirSortingOrder) {
     auto& cam = MakeCamera();
     cam.orthographic = true;
