@@ -4,7 +4,6 @@
 #include "engine/Audio.h"
 #include "engine/Resources.h"
 #include "engine/UI.h"
-#include "shell/HomeMenu.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/Logo.h"
 #include "shell/UILoading.h"
@@ -96,12 +95,6 @@ void BuildTipsLoading() {
     auto& loading = GameObject::Create("UILoading").AddComponent<UILoading>();
     loading.LoadingImage = &bar;
     loading.LoadingInfo = &tip;
-}
-
-void BuildHomePlaceholder() {
-    Transform& ui = Background("UI Root", kSky);
-    AddLabel(ui, "SceneLabel", "Home", {0.5f, 0.55f}, {0, 0}, 96).bold = true;
-    HomeMenu::Build();
 }
 
 }  // namespace ShellScenes

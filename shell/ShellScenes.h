@@ -1,5 +1,5 @@
 #pragma once
-// The scenes of the app shell: the logo, the loading screens and the home placeholder.
+// The scenes of the app shell: the logo and the loading screens.
 namespace ShellScenes {
 // The start scene: the logo and the ad service.
 void BuildLogo();
@@ -7,6 +7,4 @@ void BuildLogo();
 void BuildMainLoading();
 // The loading screen with tips on the way to the walk and rampage scenes.
 void BuildTipsLoading();
-// "GameScene" until the character's home arrives: a named scene with a label.
-void BuildHomePlaceholder();
 }  // namespace ShellScenes
