@@ -1,5 +1,6 @@
 #include "engine/Clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -62,7 +63,8 @@ std::string DateTime::ToString() const {
 }
 
 long long Clock::Seconds() {
-    if (S().fixed) return S().base + (long long)(Time::unscaledTime() - S().setAtUnscaled);
+    // Whole seconds passed; the small slack keeps summed frame times (2.9999...) from losing one.
+    if (S().fixed) return S().base + (long long)std::floor(Time::unscaledTime() - S().setAtUnscaled + 1e-6);
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
