@@ -53,18 +53,22 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
         AddCallButton(t, menu, "ClickPlayerAni", std::to_string(n), actions[n - 1].caption, {0, 0.5f},
                       {85, 226 - float(n - 1) * 78}, {140, 68}, actions[n - 1].color);
 
-    AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, {-100, 215}, {160, 76});
-    AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, {-100, 127}, {160, 76});
+    // The ways out of the home, down the right edge.
+    auto row = [](int n) { return Vector2{-100, 230 - float(n) * 84}; };
+    const Vector2 size{160, 72};
+    AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, row(0), size);
+    AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, row(1), size);
     auto& walk = GameObject::Create("WalkChange", &root).AddComponent<UIChangeScene>();
     walk.NextSceneName = "WalkScene";
     walk.WalkSceneNames = {"WalkScene"};
-    AddButton(t, "ChangeScene_WalkScene", "Park", {1, 0.5f}, {-100, 39}, {160, 76}).AddCall(&walk, "ChangeScene");
+    AddButton(t, "ChangeScene_WalkScene", "Park", {1, 0.5f}, row(2), size).AddCall(&walk, "ChangeScene");
+    // Straight to the walk scene of the chosen background, without the tips screen.
+    AddCallButton(t, walk, "GoWalkScene", "", "Walk", {1, 0.5f}, row(3), size, Grass);
     auto& rampage = GameObject::Create("DestroyChange", &root).AddComponent<UIChangeScene>();
     rampage.NextSceneName = "DestroyScene";
-    AddButton(t, "ChangeScene_DestroyScene", "Rampage", {1, 0.5f}, {-100, -49}, {160, 76})
-        .AddCall(&rampage, "ChangeScene");
-    AddCallButton(t, photo, "CaptureRenderTexture", "", "Photo", {1, 0.5f}, {-100, -137}, {160, 76}, Berry);
-    AddCallButton(t, menu, "ShowRatePanel", "", "Rate", {1, 0.5f}, {-100, -225}, {160, 76}, Berry);
+    AddButton(t, "ChangeScene_DestroyScene", "Rampage", {1, 0.5f}, row(4), size).AddCall(&rampage, "ChangeScene");
+    AddCallButton(t, photo, "CaptureRenderTexture", "", "Photo", {1, 0.5f}, row(5), size, Berry);
+    AddCallButton(t, menu, "ShowRatePanel", "", "Rate", {1, 0.5f}, row(6), size, Berry);
 
     AddCallButton(t, menu, "ShowMoreApp", "", "More", {0, 1}, {90, -50}, {150, 64}, Paper);
     auto& apps = AddCallButton(t, more, "ShowMoreApp", "", "Apps", {0, 1}, {260, -50}, {150, 64}, Paper);

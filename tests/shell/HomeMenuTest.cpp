@@ -163,6 +163,7 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
         {"//SmallGames", "Games", "Games"},
         {"//GoDress", "DressScene", "DressScene"},
         {"//ChangeScene_WalkScene", "LoadingTips", "WalkScene"},
+        {"//GoWalkScene", "WalkScene", "WalkScene"},  // no tips screen on the way
         {"//ChangeScene_DestroyScene", "LoadingTips", "DestroyScene"},
     };
     for (bool withService : {false, true}) {
@@ -221,7 +222,7 @@ TEST_F(HomeMenu, AWalkSceneIsChosenByTheBackgroundOnlyWhenOneBelongsToIt) {
         auto& change = Get<UIChangeScene>(game, "//WalkChange");
         change.WalkSceneNames = {"WalkScene", ""};
         PlayerPrefs::SetInt("BGIndex", row.background);
-        change.GoWalkScene();
+        game.Click("//GoWalkScene");
         game.RunFrames(1);
         EXPECT_EQ(game.SceneName(), row.scene.empty() ? "GameScene" : row.scene);
         EXPECT_EQ(PlayerPrefs::GetInt("BGIndex"), row.background);  // never written back
