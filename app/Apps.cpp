@@ -11,13 +11,13 @@ using engine::AppDefinition;
 using engine::SceneManager;
 
 namespace {
-// The three-animal build has a home of its own under the name every scene loads.
-engine::SceneBuilder HomeFor(engine::SceneBuilder home) {
-    return [home] {
+// The three-animal build has scenes of its own under the names every scene loads.
+engine::SceneBuilder AnimalsOr(engine::SceneBuilder animals, engine::SceneBuilder other) {
+    return [animals, other] {
         if (SceneManager::app().name == Apps::AnimalsApp)
-            MenuScenes::BuildAnimalsHome();
+            animals();
         else
-            home();
+            other();
     };
 }
 }  // namespace
@@ -28,12 +28,12 @@ void RegisterAll() {
     SceneManager::Register("Logo", ShellScenes::BuildLogo);
     SceneManager::Register("Main", ShellScenes::BuildMainLoading);
     SceneManager::Register("LoadingTips", ShellScenes::BuildTipsLoading);
-    SceneManager::Register("GameScene", HomeFor(HomeScene::Build));
+    SceneManager::Register("GameScene", AnimalsOr(MenuScenes::BuildAnimalsHome, HomeScene::Build));
     SceneManager::Register("Games", MenuScenes::BuildGames);
     for (const auto& game : MenuScenes::MiniGames())
         if (game.placeholder)
             SceneManager::Register(game.scene, [game] { MenuScenes::BuildGamePlaceholder(game.scene, game.title); });
-    SceneManager::Register("WalkScene", MenuScenes::BuildWalkPlaceholder);
+    SceneManager::Register("WalkScene", AnimalsOr(MenuScenes::BuildAnimalsWalk, MenuScenes::BuildWalkPlaceholder));
     SceneManager::Register("DestroyScene", MenuScenes::BuildDestroyPlaceholder);
     SceneManager::Register("DressScene", MenuScenes::BuildDressPlaceholder);
     SceneManager::Register("GameMemory", MemoryScene::Build);

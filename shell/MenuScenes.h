@@ -25,6 +25,9 @@ void BuildGamePlaceholder(const std::string& scene, const std::string& title);
 void BuildWalkPlaceholder();
 void BuildDestroyPlaceholder();
 void BuildDressPlaceholder();
+// The walk scene's stand-in of the three-animal build: the chosen animal, and its
+// button group under "UIReplace/UI Root/Panel_Main" ("LionButtons", "GiraffeButtons", "EleButtons").
+void BuildAnimalsWalk();
 // The home of the three-animal build: the lion, the giraffe and the elephant to choose from, and the menu.
 void BuildAnimalsHome();
 

@@ -103,3 +103,39 @@ TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
     // The animals' build has the whole home menu too.
     EXPECT_TRUE(game.Do("expect active //MainPanel true")) << game.lastError();
 }
+
+TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
+    const char* groups[3] = {"LionButtons", "GiraffeButtons", "EleButtons"};
+    auto expectInPark = [&](testing::Game& game, const std::string& animal, int group) {
+        ASSERT_EQ(game.SceneName(), "WalkScene");
+        EXPECT_EQ(Shown(game), animal);
+        for (int g = 0; g < 3; ++g)
+            EXPECT_EQ(game.Active(std::string("UIReplace/UI Root/Panel_Main/") + groups[g]), g == group) << groups[g];
+    };
+
+    // The giraffe chosen at home goes to the park through the tips screen, and comes home again.
+    auto game = Start({});
+    game.Click("//SelectPlayer_1");
+    game.Click("//ChangeScene_WalkScene");
+    game.RunSeconds(1);
+    expectInPark(game, "Giraffe", 1);
+    game.Click("//BackToChatty");
+    game.RunFrames(2);
+    EXPECT_EQ(game.SceneName(), "GameScene");
+    EXPECT_EQ(Shown(game), "Giraffe");
+
+    // A stored choice, by the direct walk button; another game's value shows the lion.
+    struct Row {
+        const char* pref;
+        std::string animal;
+        int group;
+    };
+    for (const Row& row : {Row{"CurrentPlayer 0", "Lion", 0}, Row{"CurrentPlayer 2", "Elephant", 2},
+                           Row{"CurrentPlayer 7", "Lion", 0}}) {
+        SCOPED_TRACE(row.pref);
+        auto again = Start({row.pref});
+        again.Click("//GoWalkScene");
+        again.RunFrames(2);
+        expectInPark(again, row.animal, row.group);
+    }
+}
