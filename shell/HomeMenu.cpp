@@ -10,6 +10,7 @@
 #include "engine/ScrollPanel.h"
 #include "engine/TextureImage.h"
 #include "shell/CoinLabel.h"
+#include "shell/FullScreenMorePanel.h"
 #include "shell/MenuWidgets.h"
 #include "shell/ScreenShotControl.h"
 #include "shell/UIChangeScene.h"
@@ -185,6 +186,7 @@ UIOutDoor& Build(const Character& character) {
 
     BuildMainPanel(t, menu, photo, more);
     BuildMoreAppPanel(t, menu);
+    FullScreenMorePanel::Build(t, menu);
     BuildRatePanel(t, menu);
     BuildExitPanel(t, menu);
     BuildScreenShotPanel(t, photo);

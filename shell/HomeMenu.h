@@ -1,9 +1,9 @@
 #pragma once
 // The home scene's menu, built into whichever home scene is registered as
 // "GameScene": the canvas "UIReplace" with the menu's buttons ("MainPanel"),
-// its panels ("MoreAppPanel", "RatePanel", "ExitPanel", "ScreenShotPanel"),
-// the more-apps page ("_moreAppsPanel", opened by "_moreAppsBtn"), the
-// more-apps prompt ("MorePanel") and their controllers.
+// its panels ("MoreAppPanel", "FullScreenMorePanel", "RatePanel", "ExitPanel",
+// "ScreenShotPanel"), the more-apps page ("_moreAppsPanel", opened by
+// "_moreAppsBtn"), the more-apps prompt ("MorePanel") and their controllers.
 #include <functional>
 #include <string>
 

@@ -1,9 +1,11 @@
-// The three-page promotion screen: which page an offset shows, and paging.
+// The three-page promotion screen: which page an offset shows, paging, and
+// the screen as the home menu opens it.
 #include <gtest/gtest.h>
 
 #include "ads/UIFullScreenMore.h"
 #include "engine/Application.h"
 #include "engine/Runtime.h"
+#include "tests/support/Game.h"
 
 using namespace engine;
 
@@ -73,4 +75,46 @@ TEST_F(Pages, NextAndPreviousWrapAroundAndDownloadOpensThePagesApp) {
     EXPECT_EQ(more->ShowTag, 2);
     more->DownLoad();
     EXPECT_EQ(Application::openedLinks().back(), "market://details?id=" + more->AppIds[2]);
+}
+
+TEST(PromotionScreen, TheHomeMenuOpensItAndTheChildPagesThroughIt) {
+    testing::Game::Options o;
+    o.scene = "GameScene";
+    auto game = testing::Game::Start(o);
+    game.RunSeconds(0.6);
+    auto expect = [&](const std::string& line) { EXPECT_TRUE(game.Do(line)) << game.lastError(); };
+    game.Click("//ShowFullScreenMore");
+    expect("expect active //FullScreenMorePanel true");
+    expect("expect active //_moreAppsBtn false");  // hidden with the ads while it is open
+
+    struct Step {
+        const char* action;  // a driver line; swipes go across the pages, 380 pixels up
+        int page;
+    };
+    const Step steps[] = {
+        {"frames 1", 0},
+        {"click //Next", 1},
+        {"click //Next", 2},
+        {"click //Next", 0},
+        {"click //Previous", 2},
+        {"click //Previous", 1},
+        {"swipe 850 380 450 380 0.3", 2},  // 480 + 400: past 700
+        {"swipe 450 380 850 380 0.3", 1},
+        {"swipe 450 380 850 380 0.3", 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        expect(step.action);
+        game.RunFrames(2);
+        expect("expect field //FullScreenMorePanel UIFullScreenMore.ShowTag " + std::to_string(step.page));
+        for (int dot = 0; dot < 3; ++dot)
+            expect("expect active //Dot" + std::to_string(dot) + (dot == step.page ? " true" : " false"));
+    }
+    game.Click("//Next");
+    game.Click("//DownLoad");
+    expect("expect link market://details?id=com.chatty.kitten");
+
+    game.Click("//CloseFullScreenMore");
+    expect("expect active //FullScreenMorePanel false");
+    expect("expect active //_moreAppsBtn true");
 }
