@@ -6,6 +6,8 @@
 #include "shell/UIChangePlayer.h"
 #include "shell/UIGames.h"
 #include "shell/UIInitPlayers.h"
+#include "shell/UIMoreGames.h"
+#include "shell/UIOutDoor.h"
 #include "shell/UIWalkScene.h"
 
 using namespace engine;
@@ -35,6 +37,25 @@ ui::Panel& AddAnimal(Transform& parent, int i, Vector2 position, Vector2 size) {
     AddLabel(animal.transform(), "Name", kAnimalNames[i], {0.5f, 0}, {0, 40}, {size.x, 60}, 44).bold = true;
     animal.gameObject().SetActive(false);
     return animal;
+}
+
+// A hidden panel of the maker's other games, each button opening its store page.
+GameObject& AddMoreGamesPanel(Transform& parent) {
+    auto& box = AddModal(parent, "MoreGamesPanel", {900, 520});
+    GameObject& panel = box.transform().parent()->gameObject();
+    auto& more = panel.AddComponent<UIMoreGames>();
+    Transform& t = box.transform();
+    AddLabel(t, "Title", "More Games", {0.5f, 1}, {0, -50}, {600, 60}, 44).bold = true;
+    const std::vector<std::string> links = UIOutDoor::DefaultMoreApps();
+    const std::vector<std::string> titles = UIOutDoor::DefaultMoreAppTitles();
+    for (size_t i = 0; i < 6 && i < links.size(); ++i) {
+        // Named by number: a store link does not fit in an object's name.
+        AddButton(t, "ClickMoreApp_" + std::to_string(i), titles[i], {0.5f, 0.5f},
+                  {-270 + float(i % 3) * 270, 70 - float(i / 3) * 130}, {240, 110}, i % 2 ? Sky : Sun)
+            .AddCall(&more, "ClickMoreApp", links[i]);
+    }
+    AddCallButton(t, more, "CloseMoreApp", "", "Close", {0.5f, 0}, {0, 60}, {220, 80}, Berry);
+    return panel;
 }
 
 // A stand-in scene whose one button goes home.
@@ -71,6 +92,9 @@ void BuildGames() {
                       i % 2 ? Sun : Berry);
     }
     AddCallButton(t, games, "ExitGames", "", "Back", {0, 1}, {110, -70}, {180, 90}, Grass);
+    auto& showMore = AddButton(t, "ShowMoreGames", "More games", {1, 1}, {-140, -70}, {240, 90}, Berry);
+    GameObject& moreGames = AddMoreGamesPanel(t);  // over the buttons when open
+    showMore.AddListener([&moreGames] { moreGames.SetActive(true); });
     auto& loading = ui::Create<ui::Panel>("LoadingPanel", t);
     loading.Stretch();
     loading.color = {0, 0, 0, 0.6f};

@@ -16,8 +16,8 @@ struct MiniGame {
 // Every mini-game of the selector, in button order.
 const std::vector<MiniGame>& MiniGames();
 
-// "Games": a button per mini-game ("SelectGames_<scene>"), the back button ("ExitGames")
-// and the loading panel ("LoadingPanel").
+// "Games": a button per mini-game ("SelectGames_<scene>"), the back button ("ExitGames"),
+// the more-games panel ("MoreGamesPanel", opened by "ShowMoreGames") and the loading panel ("LoadingPanel").
 void BuildGames();
 // A stand-in mini-game scene named `scene`, with a button back to "Games".
 void BuildGamePlaceholder(const std::string& scene, const std::string& title);

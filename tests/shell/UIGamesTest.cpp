@@ -1,12 +1,15 @@
-// The mini-game selector: its buttons, and the way home with an ad of a kind drawn at random.
+// The mini-game selector: its buttons, the more-games panel, and the way home
+// with an ad of a kind drawn at random.
 #include <gtest/gtest.h>
 
 #include "ads/MobileAdsManager.h"
+#include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "shell/MenuScenes.h"
 #include "shell/PlayerPrefsKey.h"
 #include "shell/UIGames.h"
+#include "shell/UIOutDoor.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScriptedAdProvider.h"
 
@@ -124,4 +127,33 @@ TEST(Selector, ShowsTheBannerWhileItIsOpenAndHidesItWhenLeft) {
     game.Click("//SelectGames_PuzzleMenu");
     game.RunFrames(2);
     EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"hide", "show 7", "hide"}));
+}
+
+TEST(Selector, TheMoreGamesPanelOpensAStorePageAndClosesHalfASecondAfterClose) {
+    for (bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu ? "with a home menu" : "without one");
+        auto game = Selector();
+        auto& ads = Ads();
+        if (withMenu) GameObject::Create("UIOutDoor").AddComponent<UIOutDoor>();
+        game.RunFrames(1);
+        const size_t banners = ads.bannerCalls.size();
+
+        game.Click("//ShowMoreGames");
+        EXPECT_TRUE(game.Do("expect active //MoreGamesPanel true")) << game.lastError();
+        game.Click("//ClickMoreApp_2");
+        EXPECT_EQ(Application::openedLinks().back(), UIOutDoor::DefaultMoreApps()[2]);
+
+        game.Click("//CloseMoreApp");
+        game.RunSeconds(0.45);
+        EXPECT_TRUE(game.Do("expect active //MoreGamesPanel true")) << game.lastError();
+        EXPECT_EQ(ads.bannerCalls.size(), banners);
+        game.RunSeconds(0.1);
+        EXPECT_TRUE(game.Do("expect active //MoreGamesPanel false")) << game.lastError();
+        // The home menu, when there is one, shows its ads again.
+        ASSERT_EQ(ads.bannerCalls.size(), banners + (withMenu ? 1 : 0));
+        if (withMenu) {
+            EXPECT_EQ(ads.bannerCalls.back(), "show 7");
+        }
+        EXPECT_EQ(game.SceneName(), "Games");
+    }
 }
