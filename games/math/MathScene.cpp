@@ -17,6 +17,7 @@ using GameWidgets::AddCounter;
 namespace {
 constexpr Color kCream = Color::Hex(0xFFF3C4);
 constexpr Color kBar = Color(1, 1, 1, 0.85f);
+constexpr const char* kWebsite = "https://chatty-pets.example/";  // the menu's web link, for the grown-ups
 
 std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
@@ -44,6 +45,8 @@ void BuildMenu(Transform& root, GameMath::GameController& game) {
         true;
     SetCaptionSize(AddCallButton(t, game, "StartPlay", "", "Play", {0.5f, 0.5f}, {0, -90}, {360, 140}, Grass), 70);
     AddCallButton(t, game, "ExitLittleGame", "", "Games", {0.5f, 0.5f}, {0, -240}, {260, 90}, Sky);
+    // Named without its address: a link does not fit in an object's name.
+    AddButton(t, "goToUrl", "Our website", {1, 0}, {-140, 55}, {240, 70}, Paper).AddCall(&game, "goToUrl", kWebsite);
     game.menuWindow = &menu.gameObject();
 }
 
@@ -58,6 +61,8 @@ void BuildGame(Transform& root, GameMath::GameController& game) {
     game.coinValue = &AddCounter(bar.transform(), "coinValue", "Coins", {0, -14}, 44);
     game.bestScoreValue = &AddCounter(bar.transform(), "bestScoreValue", "Best", {200, -14}, 44);
     AddCallButton(bar.transform(), game, "ButtonIsExitGame", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
+    // Back to the menu; the run's coins are not added.
+    AddCallButton(bar.transform(), game, "Restart", "", "Restart", {1, 0.5f}, {-215, 0}, {160, 76}, Sun);
 
     auto& expression = AddLabel(t, "expression", "", {0.5f, 0.5f}, {0, 140}, {1000, 180}, 130);
     expression.bold = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ads/MobileAdsManager.h"
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Object.h"
 #include "engine/PlayerPrefs.h"
@@ -305,12 +306,24 @@ TEST(MathLeaving, ARestartInTheMiddleOfARunAddsNoCoins) {
     q.game.Click("//StartPlay");
     q.AnswerRight();
     q.AnswerRight();
-    q.quiz->Restart();
+    q.game.Click("//Restart");  // on the top bar during play
     q.game.RunFrames(2);
     EXPECT_EQ(q.game.SceneName(), "GameMath");
     EXPECT_TRUE(q.game.Active("//menuWindow"));
     EXPECT_FALSE(q.game.Active("//gameWindow"));
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), PlayerPrefsKey::DefaultCoins);
+    q.game.RunSeconds(11);  // longer than a full bar: the old run does not end later with its coins
+    EXPECT_FALSE(q.game.Active("//failWindow"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), PlayerPrefsKey::DefaultCoins);
+}
+
+TEST(MathLeaving, TheMenusWebsiteButtonOpensASecureAddress) {
+    MathQuiz q;
+    q.game.Click("//goToUrl");
+    ASSERT_FALSE(engine::Application::openedLinks().empty());
+    EXPECT_EQ(engine::Application::openedLinks().back().rfind("https://", 0), 0u)
+        << engine::Application::openedLinks().back();
+    EXPECT_EQ(q.game.SceneName(), "GameMath");
 }
 
 TEST(MathSound, TheSwitchMutesTheQuizAndTheAppSoundsAgainAfterIt) {
