@@ -74,6 +74,7 @@ GameObject& Build(Transform& root, UIOutDoor& menu) {
         panel.SetActive(false);
         menu.ShowAds();
     });
+    menu.PromotionPanel = &panel;
     if (menu.MainPanel)
         AddButton(menu.MainPanel->transform(), "ShowFullScreenMore", "Top Apps", {0, 1}, {430, -50}, {150, 64}, Paper)
             .AddListener([&menu, &panel] {

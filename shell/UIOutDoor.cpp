@@ -77,7 +77,10 @@ void UIOutDoor::Update() {
     MoreAppsHandler* page = MoreAppsHandler::Instance.get();
     if (page && Open(page->_moreAppsPanel))
         page->HideMoreApp();  // the catalogue's page lies over everything: it closes first
-    else if (Open(MoreAppPanel))
+    else if (Open(PromotionPanel)) {
+        PromotionPanel->SetActive(false);  // it lies over the menu like the catalogue's page
+        ShowAds();
+    } else if (Open(MoreAppPanel))
         CloseMoreApp();
     else if (Open(RatePanel))
         CloseRatePanel();

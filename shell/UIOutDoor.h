@@ -29,6 +29,7 @@ public:
     engine::GameObject* MoreAppPanel = nullptr;               // the built-in more-apps panel
     engine::GameObject* RatePanel = nullptr;
     engine::GameObject* ExitPanel = nullptr;
+    engine::GameObject* PromotionPanel = nullptr;             // the three-page promotion screen, when there is one
     bool IsNGUI = true;                                       // presses wait out the guard after the page closed
     std::vector<std::string> moreApp = DefaultMoreApps();     // store link of more-apps button i
 

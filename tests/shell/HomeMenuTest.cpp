@@ -72,6 +72,7 @@ TEST_F(HomeMenu, TheBackKeyClosesTheTopmostOpenPanelFirst) {
         {{"ExitPanel", "ScreenShotPanel"}, "ExitPanel"},
         {{"ScreenShotPanel"}, "ScreenShotPanel"},
         {{"_moreAppsPanel", "MoreAppPanel"}, "_moreAppsPanel"},
+        {{"FullScreenMorePanel", "MoreAppPanel", "ExitPanel"}, "FullScreenMorePanel"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.closes);
