@@ -320,7 +320,10 @@ void GameController::Publish(Fields& f) const {
     f.Add("inMenu", inMenu);
     f.Add("bar", slider ? slider->value : 0.f);
     std::string values;
-    for (float v : tempAnswers) values += (values.empty() ? "" : ",") + Text(v);
+    for (float v : tempAnswers) {
+        if (!values.empty()) values += ',';
+        values += Text(v);
+    }
     f.Add("tempAnswers", values);
 }
 
