@@ -138,17 +138,22 @@ void UIOutDoor::ClickMoreApp(const std::string& ButtonName) {
 
 void UIOutDoor::ClickMoreApp2(const std::string& url) { engine::Application::OpenURL(url); }
 
-void UIOutDoor::ShowRatePanel() {
+// A modal panel freezes the home while it is open and hides the ads over it.
+void UIOutDoor::ShowModal(engine::GameObject* panel) {
     engine::Time::SetTimeScale(0);
     HideAds();
-    SetShown(RatePanel, true);
+    SetShown(panel, true);
 }
 
-void UIOutDoor::CloseRatePanel() {
+void UIOutDoor::HideModal(engine::GameObject* panel) {
     engine::Time::SetTimeScale(1);
     ShowAds();
-    SetShown(RatePanel, false);
+    SetShown(panel, false);
 }
+
+void UIOutDoor::ShowRatePanel() { ShowModal(RatePanel); }
+
+void UIOutDoor::CloseRatePanel() { HideModal(RatePanel); }
 
 void UIOutDoor::Share() {
     CloseRatePanel();
@@ -175,17 +180,9 @@ void UIOutDoor::GoDress() {
     engine::SceneManager::LoadScene("DressScene");
 }
 
-void UIOutDoor::ShowExitPanel() {
-    engine::Time::SetTimeScale(0);
-    HideAds();
-    SetShown(ExitPanel, true);
-}
+void UIOutDoor::ShowExitPanel() { ShowModal(ExitPanel); }
 
-void UIOutDoor::HideExitPanel() {
-    engine::Time::SetTimeScale(1);
-    ShowAds();
-    SetShown(ExitPanel, false);
-}
+void UIOutDoor::HideExitPanel() { HideModal(ExitPanel); }
 
 void UIOutDoor::Exit() {
     engine::Time::SetTimeScale(1);

@@ -64,4 +64,8 @@ public:
     static std::vector<std::string> DefaultMoreApps();
     // The titles of those apps, in the same order.
     static std::vector<std::string> DefaultMoreAppTitles();
+
+private:
+    void ShowModal(engine::GameObject* panel);  // freezes the home, hides the ads, shows the panel
+    void HideModal(engine::GameObject* panel);  // and back
 };
