@@ -1,6 +1,6 @@
 #pragma once
 // A box in a scene that offers a video; it shows and grants nothing.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Label;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdTypes.h"
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 class IAdProvider {
 public:

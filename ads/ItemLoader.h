@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/core/Object.h"
+#include "engine/data/Resources.h"
 
 class ItemLoader : public engine::Component {
     ENGINE_TYPE(ItemLoader)

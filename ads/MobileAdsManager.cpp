@@ -1,9 +1,9 @@
 #include "ads/MobileAdsManager.h"
 
 #include "ads/NullAdProvider.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 engine::Weak<MobileAdsManager> MobileAdsManager::Instance;
 

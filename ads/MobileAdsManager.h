@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ads/IAdProvider.h"
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class MobileAdsManager : public engine::Component {
     ENGINE_TYPE(MobileAdsManager)

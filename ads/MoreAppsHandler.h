@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Http.h"
-#include "engine/ListView.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/data/Http.h"
+#include "engine/ui/ListView.h"
+#include "engine/core/Object.h"
+#include "engine/data/Resources.h"
 
 class MoreAppsHandler : public engine::Component {
     ENGINE_TYPE(MoreAppsHandler)

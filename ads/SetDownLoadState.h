@@ -4,7 +4,7 @@
 // app is installed cannot be known here, so the button keeps its look.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIGames;
 

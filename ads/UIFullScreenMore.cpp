@@ -1,7 +1,7 @@
 #include "ads/UIFullScreenMore.h"
 
 #include "ads/MoreAppsHandler.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 UIFullScreenMore::UIFullScreenMore() {
     Bind("Next", &UIFullScreenMore::Next);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/ScrollPanel.h"
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollPanel.h"
 
 class UIFullScreenMore : public engine::Component {
     ENGINE_TYPE(UIFullScreenMore)

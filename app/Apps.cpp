@@ -1,7 +1,7 @@
 #include "app/Apps.h"
 
 #include "character/HomeScene.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "shell/MenuScenes.h"

@@ -1,10 +1,10 @@
 #include "app/Startup.h"
 
 #include "app/Apps.h"
-#include "engine/Input.h"
-#include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/data/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 #ifndef CHATTY_ASSETS_DIR
 #define CHATTY_ASSETS_DIR "assets"

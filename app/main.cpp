@@ -11,14 +11,14 @@
 #include <thread>
 
 #include "app/Startup.h"
-#include "engine/Application.h"
-#include "engine/Driver.h"
-#include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/driver/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
 #include "shell/CommandLine.h"
 
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/CountAllocations.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 namespace {
 constexpr int kCount = 10000;

@@ -6,13 +6,13 @@
 #include <chrono>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/FrameBuffer.h"
-#include "engine/Input.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Renderer.h"
-#include "engine/Runtime.h"
-#include "engine/UI.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/UI.h"
 
 namespace {
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "bench/CountAllocations.h"
 #include "character/HomeScene.h"
 #include "character/RepeatStateMachine.h"
-#include "engine/MicrophoneFeed.h"
-#include "engine/Runtime.h"
+#include "engine/audio/MicrophoneFeed.h"
+#include "engine/core/Runtime.h"
 
 using bench::allocations;
 

@@ -1,6 +1,6 @@
 #include "character/AnimationEvent.h"
 
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 AnimationEvent::AnimationEvent() {
     Bind("EventCallTrigger", &AnimationEvent::EventCallTrigger);

@@ -2,7 +2,7 @@
 // Lets an animation state's events set its animator's triggers and bools by name.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Animator;

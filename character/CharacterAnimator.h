@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "character/PlayerAniController.h"
-#include "engine/AnimatorController.h"
+#include "engine/anim/AnimatorController.h"
 
 // States (tag): "idle" (Idle, the default), "enter" (EnterGame), "listen" (Idle),
 // "talk" (Talk); touches (PartsAni): "touchHead" then "touchHead_1", "touchBelly",

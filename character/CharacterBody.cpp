@@ -1,8 +1,8 @@
 #include "character/CharacterBody.h"
 
-#include "engine/DynamicBone.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Physics.h"
+#include "engine/physics/DynamicBone.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/Physics.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -15,8 +15,8 @@
 //
 // Colliders are on the layer "PlayerAni".
 #include "character/PlayerAniController.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 // How one kind of character looks.
 struct CharacterLook {

@@ -4,7 +4,7 @@
 // action, listening and speaking pose.
 #include <string>
 
-#include "engine/AnimationClip.h"
+#include "engine/anim/AnimationClip.h"
 
 namespace CharacterMotions {
 

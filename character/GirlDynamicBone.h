@@ -3,8 +3,8 @@
 // when that action starts they are switched off, and on again a while later.
 #include <vector>
 
-#include "engine/DynamicBone.h"
-#include "engine/Object.h"
+#include "engine/physics/DynamicBone.h"
+#include "engine/core/Object.h"
 
 class PlayerAniController;
 

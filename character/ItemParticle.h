@@ -1,6 +1,6 @@
 #pragma once
 // Shows or hides an effect object when the character raises ParticleSet (1 shows, 0 hides).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class PlayerAniController;
 

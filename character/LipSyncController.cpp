@@ -1,6 +1,6 @@
 #include "character/LipSyncController.h"
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace {
 // Blend shapes of the face mesh, in the order the cascade fills them: A, I, U, E, O.

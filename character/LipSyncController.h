@@ -5,9 +5,9 @@
 // to more than 100.
 #include <string>
 
-#include "engine/AnimationCurve.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Object.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/core/Object.h"
 
 class LipSyncController : public engine::Component {
     ENGINE_TYPE(LipSyncController)

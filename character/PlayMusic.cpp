@@ -1,6 +1,6 @@
 #include "character/PlayMusic.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 void PlayMusic::Start() {
     _source = GetComponent<engine::AudioSource>();

@@ -3,8 +3,8 @@
 // the game's time scale (silent while the game is frozen).
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
 
 class PlayMusic : public engine::Component {
     ENGINE_TYPE(PlayMusic)

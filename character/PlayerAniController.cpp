@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "character/PlayerSoundControl.h"
-#include "engine/Animator.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 #include "shell/AdPacing.h"
 #include "shell/PlayerPrefsKey.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "character/RepeatStateMachine.h"
-#include "engine/Audio.h"
-#include "engine/Event.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Event.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Animator;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Object.h"
 
 class PlayerAniController;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "character/PlayerAniController.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 using engine::Microphone;
 using AnimalsStates = RepeatStateMachine::AnimalsStates;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
 
 class PlayerAniController;
 

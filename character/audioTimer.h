@@ -1,7 +1,7 @@
 #pragma once
 // Plays a sound a while after its object is shown; hiding the object first cancels it.
-#include "engine/Audio.h"
-#include "engine/Object.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
 
 class audioTimer : public engine::Component {
     ENGINE_TYPE(audioTimer)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UI.h"
+#include "engine/ui/UI.h"
 #include "shell/PlayerPrefsKey.h"
 
 void CoinLabel::OnEnable() {

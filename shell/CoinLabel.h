@@ -1,6 +1,6 @@
 #pragma once
 // A label that shows the coin balance and follows every change of it while shown.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Label;

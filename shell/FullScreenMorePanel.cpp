@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/UIFullScreenMore.h"
-#include "engine/ScrollPanel.h"
+#include "engine/ui/ScrollPanel.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIOutDoor.h"
 

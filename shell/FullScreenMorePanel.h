@@ -4,7 +4,7 @@
 // the paging buttons ("Previous", "Next"), the store button ("DownLoad") and
 // its close button ("CloseFullScreenMore"); and its opener
 // ("ShowFullScreenMore") among the menu's buttons.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIOutDoor;
 

@@ -1,6 +1,6 @@
 #include "shell/LittleGameData.h"
 
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 
 float LittleGameData::Game_Start_Time = 0;
 int LittleGameData::Game_Car_Ads_Num = 0;

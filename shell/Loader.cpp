@@ -1,7 +1,7 @@
 #include "shell/Loader.h"
 
-#include "engine/Log.h"
-#include "engine/Pool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Pool.h"
 #include "shell/effects/DestroyOnParticlesDone.h"
 
 using namespace engine;

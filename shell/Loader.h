@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Resources.h"
+#include "engine/core/Math.h"
+#include "engine/data/Resources.h"
 
 namespace engine {
 class GameObject;

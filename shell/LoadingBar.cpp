@@ -1,7 +1,7 @@
 #include "shell/LoadingBar.h"
 
-#include "engine/Math.h"
-#include "engine/Time.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 
 namespace LoadingBar {
 

@@ -3,9 +3,9 @@
 // the switch that waits until the bar has visibly reached its end.
 #include <memory>
 
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/UI.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UI.h"
 
 namespace LoadingBar {
 

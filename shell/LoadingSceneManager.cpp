@@ -1,9 +1,9 @@
 #include "shell/LoadingSceneManager.h"
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Math.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "shell/LoadingBar.h"
 #include "shell/PlayerPrefsKey.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/UI.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UI.h"
 
 class LoadingSceneManager : public engine::Component {
     ENGINE_TYPE(LoadingSceneManager)

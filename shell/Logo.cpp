@@ -1,6 +1,6 @@
 #include "shell/Logo.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 Logo::Logo() { Bind("LoadNext", &Logo::LoadNext); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The logo screen: after a while it loads the next scene.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class Logo : public engine::Component {
     ENGINE_TYPE(Logo)

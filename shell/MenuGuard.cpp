@@ -1,6 +1,6 @@
 #include "shell/MenuGuard.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "shell/PlayerPrefsKey.h"
 
 namespace MenuGuard {

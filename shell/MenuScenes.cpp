@@ -1,6 +1,6 @@
 #include "shell/MenuScenes.h"
 
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 #include "shell/HomeMenu.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIChangePlayer.h"

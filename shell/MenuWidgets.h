@@ -3,8 +3,8 @@
 // labels, and modal panels that dim what lies behind them.
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/UI.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UI.h"
 
 namespace MenuWidgets {
 

@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
-#include "engine/UI.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 
 using engine::PlayerPrefs;
 

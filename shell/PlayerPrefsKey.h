@@ -3,7 +3,7 @@
 // pointer guards, and the stored keys that several scenes share.
 #include <string>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 // Stored keys shared by several scenes (defaults are given at each read).
 namespace PrefKeys {

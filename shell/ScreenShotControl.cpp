@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "ads/MoreAppsHandler.h"
-#include "engine/Application.h"
-#include "engine/DataFiles.h"
-#include "engine/Log.h"
-#include "engine/Png.h"
-#include "engine/Renderer.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/data/DataFiles.h"
+#include "engine/core/Log.h"
+#include "engine/data/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/data/Resources.h"
+#include "engine/core/Time.h"
 #include "shell/MenuGuard.h"
 #include "shell/UIOutDoor.h"
 

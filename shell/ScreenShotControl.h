@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Camera.h"
-#include "engine/Clock.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
-#include "engine/TextureImage.h"
+#include "engine/render/Camera.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Image.h"
+#include "engine/core/Object.h"
+#include "engine/ui/TextureImage.h"
 
 class ScreenShotControl : public engine::Component {
     ENGINE_TYPE(ScreenShotControl)

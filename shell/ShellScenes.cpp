@@ -1,9 +1,9 @@
 #include "shell/ShellScenes.h"
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Audio.h"
-#include "engine/Resources.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/UI.h"
 #include "shell/LoadingSceneManager.h"
 #include "shell/Logo.h"
 #include "shell/UILoading.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIChangePlayer : public engine::Component {
     ENGINE_TYPE(UIChangePlayer)

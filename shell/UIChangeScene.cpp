@@ -1,9 +1,9 @@
 #include "shell/UIChangeScene.h"
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Scene.h"
 #include "shell/PlayerPrefsKey.h"
 
 namespace {

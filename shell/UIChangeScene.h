@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIChangeScene : public engine::Component {
     ENGINE_TYPE(UIChangeScene)

@@ -1,9 +1,9 @@
 #include "shell/UIGames.h"
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Input.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "shell/MenuGuard.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/Scene.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 class UIGames : public engine::Component {
     ENGINE_TYPE(UIGames)

@@ -1,8 +1,8 @@
 #include "shell/UIInitPlayers.h"
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/data/PlayerPrefs.h"
 #include "shell/PlayerPrefsKey.h"
 
 void UIInitPlayers::Awake() {

@@ -4,7 +4,7 @@
 // "UIReplace/UI Root"; with IsMove the scene's follow camera follows the animal.
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIInitPlayers : public engine::Component {
     ENGINE_TYPE(UIInitPlayers)

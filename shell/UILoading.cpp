@@ -1,6 +1,6 @@
 #include "shell/UILoading.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "shell/LoadingBar.h"
 #include "shell/PlayerPrefsKey.h"
 

@@ -1,6 +1,6 @@
 #include "shell/UIMoreGames.h"
 
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 #include "shell/UIOutDoor.h"
 
 UIMoreGames::UIMoreGames() {

@@ -3,7 +3,7 @@
 // a second later, showing the home menu's ads again.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIMoreGames : public engine::Component {
     ENGINE_TYPE(UIMoreGames)

@@ -2,12 +2,12 @@
 
 #include "ads/MobileAdsManager.h"
 #include "ads/MoreAppsHandler.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "shell/MenuGuard.h"
 #include "shell/ScreenShotControl.h"
 

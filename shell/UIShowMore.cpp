@@ -1,7 +1,7 @@
 #include "shell/UIShowMore.h"
 
-#include "engine/Application.h"
-#include "engine/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/core/Runtime.h"
 #include "shell/PlayerPrefsKey.h"
 
 engine::Weak<UIShowMore> UIShowMore::Instance;

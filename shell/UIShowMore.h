@@ -3,7 +3,7 @@
 // paced so that it comes less and less often in a run.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIShowMore : public engine::Component {
     ENGINE_TYPE(UIShowMore)

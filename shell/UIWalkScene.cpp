@@ -1,7 +1,7 @@
 #include "shell/UIWalkScene.h"
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 void UIWalkScene::BackToChatty() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get())

@@ -1,6 +1,6 @@
 #pragma once
 // The way back home from the walk scenes.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class UIWalkScene : public engine::Component {
     ENGINE_TYPE(UIWalkScene)

@@ -2,8 +2,8 @@
 // Widgets that the mini-games' screens share beyond the menus' ones.
 #include <string>
 
-#include "engine/Object.h"
-#include "engine/UI.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UI.h"
 
 namespace GameWidgets {
 

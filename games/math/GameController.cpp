@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/input/Input.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "games/math/SoundController.h"
 #include "shell/LittleGameData.h"
 #include "shell/PlayerPrefsKey.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UI.h"
 
 namespace GameMath {
 

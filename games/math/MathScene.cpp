@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Resources.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/UI.h"
 #include "games/common/GameWidgets.h"
 #include "games/math/GameController.h"
 #include "games/math/SoundController.h"

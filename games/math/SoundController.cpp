@@ -1,7 +1,7 @@
 #include "games/math/SoundController.h"
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
 
 using namespace engine;
 

@@ -2,9 +2,9 @@
 // The math quiz's sounds and its sound switch, stored under "sound".
 #include <memory>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UI.h"
 
 namespace GameMath {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the memory game knows about one card: its picture's pair index and
 // whether it is turned in this move or already found.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class CardProperties : public engine::Component {
     ENGINE_TYPE(CardProperties)

@@ -3,7 +3,7 @@
 // dealt onto, and the scale and shift that fit the deck onto the table.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace DeckLayout {
 

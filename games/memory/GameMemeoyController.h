@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Audio.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/UI.h"
 
 class CardProperties;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Resources.h"
-#include "engine/UI.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/UI.h"
 #include "games/common/GameWidgets.h"
 #include "games/memory/GameMemeoyController.h"
 #include "shell/MenuWidgets.h"

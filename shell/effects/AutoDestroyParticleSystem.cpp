@@ -1,6 +1,6 @@
 #include "shell/effects/AutoDestroyParticleSystem.h"
 
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 void AutoDestroyParticleSystem::Update() {
     auto* ps = GetComponent<engine::ParticleSystem>();

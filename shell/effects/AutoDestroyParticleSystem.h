@@ -1,6 +1,6 @@
 #pragma once
 // Destroys its object once its particle system has finished.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class AutoDestroyParticleSystem : public engine::Component {
     ENGINE_TYPE(AutoDestroyParticleSystem)

@@ -1,6 +1,6 @@
 #include "shell/effects/AutoHideParticleSystem.h"
 
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 void AutoHideParticleSystem::Start() { _system = GetComponent<engine::ParticleSystem>(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Hides its object once its particle system has finished.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,6 +1,6 @@
 #pragma once
 // Hides its object a while after each time it is shown (a pending hide is not pushed back).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class DelayHide : public engine::Component {
     ENGINE_TYPE(DelayHide)

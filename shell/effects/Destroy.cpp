@@ -1,6 +1,6 @@
 #include "shell/effects/Destroy.h"
 
-#include "engine/Pool.h"
+#include "engine/core/Pool.h"
 
 void Destroy::OnEnable() {
     if (IsUsePools) {

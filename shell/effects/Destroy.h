@@ -1,6 +1,6 @@
 #pragma once
 // Each time its object is shown: gives it back to the effect pool, or destroys it, after `time` seconds.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class Destroy : public engine::Component {
     ENGINE_TYPE(Destroy)

@@ -1,7 +1,7 @@
 #include "shell/effects/DestroyOnParticlesDone.h"
 
-#include "engine/ParticleSystem.h"
-#include "engine/Pool.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/Pool.h"
 
 void DestroyOnParticlesDone::Initialize() {
     _systems.clear();

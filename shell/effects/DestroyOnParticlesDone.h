@@ -3,7 +3,7 @@
 // its children has finished (looping is turned off at set-up, so loops end too).
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class ParticleSystem;

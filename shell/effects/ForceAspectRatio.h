@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its camera at a fixed aspect ratio.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class ForceAspectRatio : public engine::Component {
     ENGINE_TYPE(ForceAspectRatio)

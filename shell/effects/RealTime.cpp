@@ -1,6 +1,6 @@
 #include "shell/effects/RealTime.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 double RealTime::time() { return engine::Time::unscaledTime(); }
 float RealTime::deltaTime() { return engine::Time::unscaledDeltaTime(); }

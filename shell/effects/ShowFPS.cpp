@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/UI.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 
 void ShowFPS::Start() {
     _label = GetComponent<engine::ui::Label>();

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the frames per second on its label, averaged over an interval.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 class Label;

@@ -1,6 +1,6 @@
 #pragma once
 // Destroys its object a while after the scene starts.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class partical_destory : public engine::Component {
     ENGINE_TYPE(partical_destory)

@@ -8,9 +8,9 @@
 #include "ads/AdsVideo.h"
 #include "ads/MobileAdsManager.h"
 #include "ads/NullAdProvider.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScriptedAdProvider.h"
 

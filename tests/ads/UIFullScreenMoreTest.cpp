@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/UIFullScreenMore.h"
-#include "engine/Application.h"
-#include "engine/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/core/Runtime.h"
 #include "tests/support/Game.h"
 
 using namespace engine;

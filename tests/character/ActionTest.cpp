@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/DynamicBone.h"
-#include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/UI.h"
+#include "engine/physics/DynamicBone.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UI.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/character/HomeGame.h"
 #include "tests/support/ScriptedAdProvider.h"

@@ -11,11 +11,11 @@
 #include "character/PlayMusic.h"
 #include "character/PlayerSoundControl.h"
 #include "character/audioTimer.h"
-#include "engine/AudioClip.h"
-#include "engine/DynamicBone.h"
-#include "engine/MicrophoneFeed.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/physics/DynamicBone.h"
+#include "engine/audio/MicrophoneFeed.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "tests/character/HomeGame.h"
 
 using AnimalsStates = RepeatStateMachine::AnimalsStates;

@@ -10,10 +10,10 @@
 
 #include "character/PlayerAniController.h"
 #include "character/RepeatStateMachine.h"
-#include "engine/Animator.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/Object.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Object.h"
 #include "tests/support/Game.h"
 
 namespace testing {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "tests/character/HomeGame.h"
 
 using AnimalsStates = RepeatStateMachine::AnimalsStates;

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "character/RepeatStateMachine.h"
-#include "engine/Audio.h"
-#include "engine/MicrophoneFeed.h"
-#include "engine/Runtime.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MicrophoneFeed.h"
+#include "engine/core/Runtime.h"
 #include "tests/character/HomeGame.h"
 
 using AnimalsStates = RepeatStateMachine::AnimalsStates;

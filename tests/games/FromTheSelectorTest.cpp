@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Random.h"
 #include "games/math/GameController.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/games/memory/MemoryTable.h"

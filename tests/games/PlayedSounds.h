@@ -2,7 +2,7 @@
 // What the games' sounds did, read from the mixer's record of voice starts.
 #include <string>
 
-#include "engine/Audio.h"
+#include "engine/audio/Audio.h"
 
 namespace testing {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "shell/AdPacing.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/support/ScriptedAdProvider.h"

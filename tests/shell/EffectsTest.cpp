@@ -1,12 +1,12 @@
 // The small effect components and effects spawned from the pool.
 #include <gtest/gtest.h>
 
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Pool.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
-#include "engine/UI.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/Pool.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "shell/Loader.h"
 #include "shell/effects/DelayHide.h"
 #include "shell/effects/ShowFPS.h"

@@ -4,10 +4,10 @@
 #include <climits>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/core/Object.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/support/Game.h"
 

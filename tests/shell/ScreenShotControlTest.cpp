@@ -5,13 +5,13 @@
 #include <fstream>
 
 #include "ads/MoreAppsHandler.h"
-#include "engine/Camera.h"
-#include "engine/Clock.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Png.h"
-#include "engine/Runtime.h"
-#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/platform/Clock.h"
+#include "engine/render/Image.h"
+#include "engine/core/Log.h"
+#include "engine/data/Png.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "shell/ScreenShotControl.h"
 #include "tests/support/Game.h"
 

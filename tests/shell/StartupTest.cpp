@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Audio.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScriptedAdProvider.h"

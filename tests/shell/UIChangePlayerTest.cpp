@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/MoreAppsHandler.h"
-#include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/core/Log.h"
+#include "engine/data/PlayerPrefs.h"
 #include "shell/UIChangePlayer.h"
 #include "tests/support/Game.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "shell/MenuScenes.h"
 #include "shell/PlayerPrefsKey.h"
 #include "shell/UIGames.h"

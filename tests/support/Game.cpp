@@ -7,9 +7,9 @@
 
 #include "ads/MoreAppsHandler.h"
 #include "app/Startup.h"
-#include "engine/Object.h"
-#include "engine/Runtime.h"
-#include "engine/Scene.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace testing {
 

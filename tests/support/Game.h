@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Driver.h"
-#include "engine/Math.h"
+#include "engine/driver/Driver.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;

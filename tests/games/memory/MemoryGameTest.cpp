@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "ads/MobileAdsManager.h"
-#include "engine/Audio.h"
-#include "engine/Camera.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/games/PlayedSounds.h"
 #include "tests/games/memory/MemoryTable.h"

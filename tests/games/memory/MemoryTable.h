@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Driver.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/driver/Driver.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "games/memory/CardProperties.h"
 #include "games/memory/GameMemeoyController.h"
 #include "tests/support/Game.h"

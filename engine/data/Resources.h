@@ -1,0 +1,74 @@
+#pragma once
+// Resources by path: clips, textures, materials, physics materials and texts,
+// registered by content code (or found on disk under the assets folder) and
+// loaded by path at run time. A path names one resource; loading it as another
+// kind gives nothing.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class AudioClip;
+struct Image;
+
+// Any resource.
+class Resource {
+public:
+    virtual ~Resource() = default;
+    std::string name;
+};
+
+// A picture the renderer can draw (sprites, material textures, photos).
+class Texture : public Resource {
+public:
+    std::shared_ptr<Image> image;  // the pixels; may be empty for a plain colour
+};
+
+// How a surface looks: a colour and optionally a texture.
+class Material : public Resource {
+public:
+    Color color = Color::white();
+    std::shared_ptr<Texture> texture;
+};
+
+// Friction and bounce of a collider.
+class PhysicMaterial : public Resource {
+public:
+    float dynamicFriction = 0.6f, staticFriction = 0.6f, bounciness = 0;
+};
+
+class TextAsset : public Resource {
+public:
+    std::string text;
+};
+
+// An audio clip as a resource.
+class AudioResource : public Resource {
+public:
+    std::shared_ptr<AudioClip> clip;
+};
+
+class Resources {
+public:
+    // Registers `resource` under `path` ("Audio/Meow"), replacing any earlier one.
+    static void Add(const std::string& path, std::shared_ptr<Resource> resource);
+    // The resource at `path`, or nullptr; looks on disk (see SetAssetsFolder) when none is registered.
+    static std::shared_ptr<Resource> Load(const std::string& path);
+    // The resource at `path` when it is of kind T.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(Load(path));
+    }
+    // The clip at `path` (an AudioResource), or nullptr.
+    static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+    // Where files are found: `folder`/`path` + ".wav" (clips), ".png" (textures), ".txt" (texts).
+    static void SetAssetsFolder(const std::string& folder);
+    static const std::string& assetsFolder();
+    // Drops every registered resource.
+    static void Clear();
+};
+
+}  // namespace engine

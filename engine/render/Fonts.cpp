@@ -1,0 +1,339 @@
+#include "engine/render/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/Image.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFontFolder = "/usr/share/fonts";
+constexpr std::size_t kCachedTexts = 300;  // masks kept for reuse
+constexpr char32_t kSpeakerIcon = 0xF026;
+
+enum Face { kRegular, kBold, kIcon, kFaces };
+
+struct State {
+    bool started = false;
+    std::string paths[kFaces];
+    std::map<std::pair<int, int>, TTF_Font*> open;  // (face, pixel size)
+    struct Cached {
+        std::shared_ptr<const TextMask> mask;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<std::string, Cached> texts;
+    std::uint64_t clock = 0;
+    ~State() {
+        for (auto& [key, font] : open)
+            if (font) TTF_CloseFont(font);
+        if (started && TTF_WasInit()) TTF_Quit();
+    }
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The best font file under the font folder by `score` (0: unusable).
+template <class Score>
+std::string Search(Score score) {
+    std::error_code ec;
+    std::string best;
+    int bestScore = 0;
+    auto it = std::filesystem::recursive_directory_iterator(
+        kFontFolder, std::filesystem::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string path = it->path().string();
+        int s = score(Lower(it->path().filename().string()));
+        if (s > bestScore || (s == bestScore && s > 0 && path < best)) best = path, bestScore = s;
+    }
+    return best;
+}
+
+bool IsFontFile(const std::string& name) {
+    return name.ends_with(".ttf") || name.ends_with(".otf");
+}
+
+void Start() {
+    State& s = S();
+    if (s.started) return;
+    s.started = true;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Warning(std::string("Renderer: the font library did not start (") + TTF_GetError() + "); text is not drawn");
+        return;
+    }
+    s.paths[kRegular] = Search([](const std::string& n) {
+        if (!IsFontFile(n) || n.find("awesome") != std::string::npos) return 0;
+        if (n == "dejavusans.ttf") return 100;
+        if (n == "liberationsans-regular.ttf" || n == "freesans.ttf") return 80;
+        bool sans = n.find("sans") != std::string::npos;
+        bool plain = n.find("bold") == std::string::npos && n.find("italic") == std::string::npos &&
+                     n.find("oblique") == std::string::npos && n.find("mono") == std::string::npos;
+        return (sans ? 20 : 1) + (plain ? 20 : 0);
+    });
+    s.paths[kBold] = Search([](const std::string& n) {
+        if (n == "dejavusans-bold.ttf") return 100;
+        if (n == "liberationsans-bold.ttf" || n == "freesansbold.ttf") return 80;
+        return 0;
+    });
+    s.paths[kIcon] = Search([](const std::string& n) {
+        if (!IsFontFile(n)) return 0;
+        if (n == "fontawesome-webfont.ttf") return 100;
+        return n.find("awesome") != std::string::npos ? 50 : 0;
+    });
+    if (s.paths[kRegular].empty())
+        Log::Warning(std::string("Renderer: no TrueType font found under ") + kFontFolder + "; text is not drawn");
+    if (s.paths[kIcon].empty()) Log::Info("Renderer: no icon font found; the speaker icon is drawn built in");
+}
+
+TTF_Font* Font(int face, int size) {
+    State& s = S();
+    auto key = std::make_pair(face, size);
+    auto it = s.open.find(key);
+    if (it != s.open.end()) return it->second;
+    TTF_Font* f = nullptr;
+    const std::string& path = s.paths[face].empty() && face == kBold ? s.paths[kRegular] : s.paths[face];
+    if (!path.empty()) {
+        f = TTF_OpenFont(path.c_str(), size);
+        if (!f)
+            Log::Warning("Renderer: cannot open font " + path + " (" + TTF_GetError() + ")");
+        else if (face == kBold && s.paths[kBold].empty())
+            TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    s.open[key] = f;
+    return f;
+}
+
+// The next code point of `s` from `i` (invalid bytes read as U+FFFD).
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra <= 0) {
+        ++i;
+        return extra == 0 ? c : 0xFFFD;
+    }
+    if (i + std::size_t(extra) >= s.size()) {
+        i = s.size();
+        return 0xFFFD;
+    }
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + std::size_t(k)) & 0xC0) != 0x80) {
+            i += std::size_t(k);
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(i + std::size_t(k)) & 0x3F);
+    }
+    i += std::size_t(extra) + 1;
+    return cp;
+}
+
+// A piece of a line drawn with one font (`font` null: the built-in speaker icon).
+struct Run {
+    TTF_Font* font = nullptr;
+    std::string text;
+    int width = 0;
+};
+
+struct Faces {
+    TTF_Font* text;
+    TTF_Font* icon;
+    int size;
+};
+
+std::vector<Run> SplitRuns(const std::string& line, const Faces& f) {
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t start = i;
+        char32_t cp = NextCodePoint(line, i);
+        TTF_Font* font = f.text;
+        bool textHas = TTF_GlyphIsProvided32(f.text, Uint32(cp)) != 0;
+        if (!textHas && f.icon && TTF_GlyphIsProvided32(f.icon, Uint32(cp))) font = f.icon;
+        if (!textHas && font == f.text && cp == kSpeakerIcon) font = nullptr;
+        if (runs.empty() || runs.back().font != font || !font) runs.push_back({font, {}, 0});
+        runs.back().text.append(line, start, i - start);
+    }
+    for (Run& r : runs) {
+        if (!r.font)
+            r.width = int(std::lround(f.size * 0.9));
+        else if (TTF_SizeUTF8(r.font, r.text.c_str(), &r.width, nullptr) != 0)
+            r.width = 0;
+    }
+    return runs;
+}
+
+int Width(const std::vector<Run>& runs) {
+    int w = 0;
+    for (const Run& r : runs) w += r.width;
+    return w;
+}
+
+// Lines of `text`, broken at "\n" and between words where a line would pass `wrap` pixels.
+std::vector<std::vector<Run>> Layout(const std::string& text, const Faces& f, int wrap) {
+    std::vector<std::vector<Run>> lines;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t end = text.find('\n', from);
+        std::string para = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        std::string current;
+        std::size_t pos = 0;
+        while (true) {
+            std::size_t space = para.find(' ', pos);
+            std::string word = para.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+            std::string tried = current.empty() ? word : current + " " + word;
+            if (wrap > 0 && !current.empty() && Width(SplitRuns(tried, f)) > wrap) {
+                lines.push_back(SplitRuns(current, f));
+                current = word;
+            } else {
+                current = tried;
+            }
+            if (space == std::string::npos) break;
+            pos = space + 1;
+        }
+        lines.push_back(SplitRuns(current, f));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return lines;
+}
+
+// Fills `mask` at (x, top) with the speaker icon: a box and a cone, `w` wide and `h` high.
+void DrawSpeaker(TextMask& mask, int x, int top, int w, int h) {
+    auto inside = [](float u, float v) {
+        if (u >= 0.08f && u <= 0.36f && v >= 0.34f && v <= 0.66f) return true;
+        if (u < 0.36f || u > 0.78f) return false;
+        float t = (u - 0.36f) / 0.42f;  // the cone opens from the box to the full height
+        return v >= 0.34f * (1 - t) + 0.05f * t && v <= 0.66f * (1 - t) + 0.95f * t;
+    };
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside((float(px) + (float(sx) + 0.5f) / 4) / float(w),
+                                   (float(py) + (float(sy) + 0.5f) / 4) / float(h));
+            int mx = x + px, my = top + py;
+            if (hits && mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {
+                std::uint8_t& m = mask.alpha[std::size_t(my) * std::size_t(mask.width) + std::size_t(mx)];
+                m = std::max<std::uint8_t>(m, std::uint8_t(hits * 255 / 16));
+            }
+        }
+}
+
+// Copies the coverage of a rendered run into `mask` at (x, y).
+void Blit(TextMask& mask, SDL_Surface* surface, int x, int y) {
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const SDL_PixelFormat* fmt = surface->format;
+    for (int sy = 0; sy < surface->h; ++sy) {
+        int my = y + sy;
+        if (my < 0 || my >= mask.height) continue;
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          std::size_t(sy) * std::size_t(surface->pitch));
+        for (int sx = 0; sx < surface->w; ++sx) {
+            int mx = x + sx;
+            if (mx < 0 || mx >= mask.width) continue;
+            auto a = std::uint8_t((src[sx] & fmt->Amask) >> fmt->Ashift);
+            std::uint8_t& m = mask.alpha[std::size_t(my) * std::size_t(mask.width) + std::size_t(mx)];
+            m = std::max(m, a);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+}
+
+std::shared_ptr<const TextMask> Draw(const std::string& text, int size, bool bold, int wrap, Fonts::Align align) {
+    Faces f{Font(bold ? kBold : kRegular, size), Font(kIcon, size), size};
+    if (!f.text) return nullptr;
+    auto lines = Layout(text, f, wrap);
+    auto mask = std::make_shared<TextMask>();
+    mask->lineHeight = std::max(1, TTF_FontLineSkip(f.text));
+    for (const auto& line : lines) mask->width = std::max(mask->width, Width(line));
+    mask->height = mask->lineHeight * int(lines.size());
+    if (mask->width <= 0) return nullptr;
+    mask->alpha.assign(std::size_t(mask->width) * std::size_t(mask->height), 0);
+    int ascent = TTF_FontAscent(f.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int top = int(i) * mask->lineHeight;
+        int w = Width(lines[i]);
+        int x = align == Fonts::Align::Left ? 0 : align == Fonts::Align::Right ? mask->width - w : (mask->width - w) / 2;
+        for (const Run& r : lines[i]) {
+            if (!r.font) {
+                int h = int(std::lround(size * 0.8));
+                DrawSpeaker(*mask, x, top + ascent - h + size / 10, r.width, h);
+            } else if (SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+                Blit(*mask, s, x, top + ascent - TTF_FontAscent(r.font));
+                SDL_FreeSurface(s);
+            }
+            x += r.width;
+        }
+    }
+    return mask;
+}
+}  // namespace
+
+const Image& TextMask::picture() const {
+    if (!_picture) {
+        _picture = std::make_shared<Image>(Image::Filled(width, height, {255, 255, 255, 0}));
+        for (std::size_t i = 0; i < alpha.size(); ++i) _picture->rgba[i * 4 + 3] = alpha[i];
+    }
+    return *_picture;
+}
+
+std::shared_ptr<const TextMask> Fonts::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                              Align align) {
+    if (text.empty()) return nullptr;
+    Start();
+    State& s = S();
+    if (s.paths[kRegular].empty()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 4, 400);
+    std::string key = text + '\x1f' + std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
+                      char('0' + int(align));
+    auto it = s.texts.find(key);
+    if (it != s.texts.end()) {
+        it->second.used = ++s.clock;
+        return it->second.mask;
+    }
+    if (s.texts.size() >= kCachedTexts) {
+        // Forget the older half of the cached texts.
+        std::vector<std::uint64_t> ages;
+        for (const auto& [k, v] : s.texts) ages.push_back(v.used);
+        std::nth_element(ages.begin(), ages.begin() + long(ages.size() / 2), ages.end());
+        std::uint64_t cut = ages[ages.size() / 2];
+        std::erase_if(s.texts, [cut](const auto& e) { return e.second.used <= cut; });
+    }
+    auto mask = Draw(text, pixelSize, bold, wrapWidth, align);
+    s.texts[key] = {mask, ++s.clock};
+    return mask;
+}
+
+bool Fonts::Available() {
+    Start();
+    return !S().paths[kRegular].empty();
+}
+
+const std::string& Fonts::textFontPath() {
+    Start();
+    return S().paths[kRegular];
+}
+
+const std::string& Fonts::iconFontPath() {
+    Start();
+    return S().paths[kIcon];
+}
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/render/FrameBuffer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+static_assert(std::endian::native == std::endian::little, "pixels are packed for little-endian machines");
+
+namespace {
+std::uint8_t Channel(float v) { return std::uint8_t(std::lround(Mathf::Clamp01(v) * 255.f)); }
+
+// How much of the pixel span [i, i + 1) lies inside [lo, hi).
+float Overlap(int i, float lo, float hi) {
+    return std::max(0.f, std::min(float(i + 1), hi) - std::max(float(i), lo));
+}
+
+// The pixels whose area meets `r`, inside `clip`.
+PixelRect Covered(const AreaRect& r, const PixelRect& clip) {
+    PixelRect p{int(std::floor(r.x0)), int(std::floor(r.y0)), int(std::ceil(r.x1)), int(std::ceil(r.y1))};
+    return p.Intersect(clip);
+}
+
+std::uint32_t Texel(const Image& img, int x, int y) {
+    std::uint32_t v;
+    std::memcpy(&v, img.rgba.data() + (std::size_t(y) * std::size_t(img.width) + std::size_t(x)) * 4, 4);
+    return v;
+}
+
+// The picture's colour at (tx, ty) in texels (centres at .5), filtered between the four nearest.
+std::uint32_t SampleBilinear(const Image& img, float tx, float ty) {
+    tx -= 0.5f;
+    ty -= 0.5f;
+    float fx0 = std::floor(tx), fy0 = std::floor(ty);
+    int x0 = int(fx0), y0 = int(fy0);
+    unsigned wx = unsigned((tx - fx0) * 256.f), wy = unsigned((ty - fy0) * 256.f);
+    int x1 = std::clamp(x0 + 1, 0, img.width - 1), y1 = std::clamp(y0 + 1, 0, img.height - 1);
+    x0 = std::clamp(x0, 0, img.width - 1);
+    y0 = std::clamp(y0, 0, img.height - 1);
+    std::uint32_t a = Texel(img, x0, y0), b = Texel(img, x1, y0), c = Texel(img, x0, y1), d = Texel(img, x1, y1);
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        unsigned ca = (a >> shift) & 255, cb = (b >> shift) & 255, cc = (c >> shift) & 255, cd = (d >> shift) & 255;
+        unsigned top = ca * (256 - wx) + cb * wx, bottom = cc * (256 - wx) + cd * wx;
+        unsigned v = (top * (256 - wy) + bottom * wy + 32768) >> 16;
+        out |= std::min(v, 255u) << shift;
+    }
+    return out;
+}
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+std::uint32_t PackColor(Color c) {
+    return std::uint32_t(Channel(c.r)) | std::uint32_t(Channel(c.g)) << 8 | std::uint32_t(Channel(c.b)) << 16 |
+           std::uint32_t(Channel(c.a)) << 24;
+}
+
+void FrameBuffer::Resize(int width, int height) {
+    if (width <= 0 || height <= 0) width = height = 0;
+    _width = width;
+    _height = height;
+    _color.resize(std::size_t(width) * std::size_t(height));
+    _depth.resize(std::size_t(width) * std::size_t(height));
+}
+
+void FrameBuffer::Fill(PixelRect area, Color c) {
+    area = area.Intersect(bounds());
+    std::uint32_t v = PackColor(c) | 0xFF000000u;
+    for (int y = area.y0; y < area.y1; ++y) std::fill(row(y) + area.x0, row(y) + area.x1, v);
+}
+
+void FrameBuffer::ClearDepth(PixelRect area) {
+    area = area.Intersect(bounds());
+    for (int y = area.y0; y < area.y1; ++y) std::fill(depthRow(y) + area.x0, depthRow(y) + area.x1, -FLT_MAX);
+}
+
+void FrameBuffer::BlendRect(AreaRect r, Color c, PixelRect clip) {
+    PixelRect p = Covered(r, clip.Intersect(bounds()));
+    if (p.empty() || c.a <= 0) return;
+    std::uint32_t src = PackColor(c);
+    float a = Mathf::Clamp01(c.a) * 255.f;
+    for (int y = p.y0; y < p.y1; ++y) {
+        float cy = Overlap(y, r.y0, r.y1);
+        std::uint32_t* out = row(y);
+        for (int x = p.x0; x < p.x1; ++x) {
+            float cover = cy * ((x == p.x0 || x == p.x1 - 1) ? Overlap(x, r.x0, r.x1) : 1.f);
+            out[x] = BlendPixel(out[x], src, unsigned(a * cover + 0.5f));
+        }
+    }
+}
+
+void FrameBuffer::BlendRoundedRect(AreaRect r, float radius, Color c, PixelRect clip) {
+    float hw = (r.x1 - r.x0) * 0.5f, hh = (r.y1 - r.y0) * 0.5f;
+    radius = std::clamp(radius, 0.f, std::min(hw, hh));
+    if (radius < 0.5f) return BlendRect(r, c, clip);
+    PixelRect p = Covered(r, clip.Intersect(bounds()));
+    if (p.empty() || c.a <= 0) return;
+    std::uint32_t src = PackColor(c);
+    float a = Mathf::Clamp01(c.a) * 255.f;
+    float cx = r.x0 + hw, cy = r.y0 + hh;
+    for (int y = p.y0; y < p.y1; ++y) {
+        float qy = std::fabs(float(y) + 0.5f - cy) - (hh - radius);
+        std::uint32_t* out = row(y);
+        for (int x = p.x0; x < p.x1; ++x) {
+            float qx = std::fabs(float(x) + 0.5f - cx) - (hw - radius);
+            // Signed distance to the rounded outline (negative inside).
+            float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+            float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
+            float cover = Mathf::Clamp01(0.5f - d);
+            if (cover > 0) out[x] = BlendPixel(out[x], src, unsigned(a * cover + 0.5f));
+        }
+    }
+}
+
+void FrameBuffer::DrawImage(const Image& picture, AreaRect dst, AreaRect uv, Color tint, PixelRect clip,
+                            const Sweep* sweep) {
+    if (!picture.Valid() || tint.a <= 0) return;
+    PixelRect p = Covered(dst, clip.Intersect(bounds()));
+    float dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
+    if (p.empty() || dw <= 0 || dh <= 0) return;
+    if (sweep && sweep->amount <= 0) return;
+    float pw = float(picture.width), ph = float(picture.height);
+    // Texels per pixel along each axis, and the texel under the first pixel centre.
+    float sx = (uv.x1 - uv.x0) * pw / dw, sy = (uv.y1 - uv.y0) * ph / dh;
+    float tx0 = uv.x0 * pw + (float(p.x0) + 0.5f - dst.x0) * sx;
+    float ty0 = uv.y0 * ph + (float(p.y0) + 0.5f - dst.y0) * sy;
+    bool exact = std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f;
+    unsigned tr = Channel(tint.r) + 1, tg = Channel(tint.g) + 1, tb = Channel(tint.b) + 1;
+    float ta = Mathf::Clamp01(tint.a);
+    float cxs = dst.x0 + dw * 0.5f, cys = dst.y0 + dh * 0.5f;
+    float limit = sweep ? std::min(1.f, sweep->amount) * 2 * Mathf::PI : 0;
+    for (int y = p.y0; y < p.y1; ++y) {
+        float ty = ty0 + float(y - p.y0) * sy;
+        float cy = Overlap(y, dst.y0, dst.y1) * ta;
+        std::uint32_t* out = row(y);
+        for (int x = p.x0; x < p.x1; ++x) {
+            if (sweep && limit < 2 * Mathf::PI) {
+                float angle = std::atan2(float(x) + 0.5f - cxs, cys - float(y) - 0.5f);
+                if (angle < 0) angle += 2 * Mathf::PI;
+                if (angle > limit) continue;
+            }
+            float tx = tx0 + float(x - p.x0) * sx;
+            std::uint32_t t;
+            if (exact)
+                t = Texel(picture, std::clamp(int(tx), 0, picture.width - 1), std::clamp(int(ty), 0, picture.height - 1));
+            else
+                t = SampleBilinear(picture, tx, ty);
+            float cover = cy * ((x == p.x0 || x == p.x1 - 1) ? Overlap(x, dst.x0, dst.x1) : 1.f);
+            unsigned alpha = unsigned(float(t >> 24) * cover + 0.5f);
+            if (!alpha) continue;
+            std::uint32_t src = (((t & 255) * tr) >> 8) | ((((t >> 8) & 255) * tg) >> 8) << 8 |
+                                ((((t >> 16) & 255) * tb) >> 8) << 16;
+            out[x] = BlendPixel(out[x], src, alpha);
+        }
+    }
+}
+
+void FrameBuffer::DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeight, int x, int y, Color c,
+                           PixelRect clip) {
+    if (!mask || c.a <= 0) return;
+    PixelRect p = PixelRect{x, y, x + maskWidth, y + maskHeight}.Intersect(clip.Intersect(bounds()));
+    std::uint32_t src = PackColor(c);
+    unsigned a = Channel(c.a) + 1;
+    for (int py = p.y0; py < p.y1; ++py) {
+        const std::uint8_t* m = mask + std::size_t(py - y) * std::size_t(maskWidth) - x;
+        std::uint32_t* out = row(py);
+        for (int px = p.x0; px < p.x1; ++px)
+            if (m[px]) out[px] = BlendPixel(out[px], src, (m[px] * a) >> 8);
+    }
+}
+
+void FrameBuffer::CopyTo(Image& out) const {
+    out.width = _width;
+    out.height = _height;
+    out.rgba.resize(std::size_t(_width) * std::size_t(_height) * 4);
+    if (!_color.empty()) std::memcpy(out.rgba.data(), _color.data(), out.rgba.size());
+}
+
+}  // namespace engine

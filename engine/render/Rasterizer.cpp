@@ -1,0 +1,167 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+// An attribute that varies linearly over the screen: value = at + dx * x + dy * y.
+struct Plane {
+    float at = 0, dx = 0, dy = 0;
+    float At(float x, float y) const { return at + dx * x + dy * y; }
+};
+
+struct Setup {
+    float ax, ay, e1x, e1y, e2x, e2y, inv;
+    Plane Make(float fa, float fb, float fc) const {
+        float d1 = fb - fa, d2 = fc - fa;
+        Plane p;
+        p.dx = (d1 * e2y - d2 * e1y) * inv;
+        p.dy = (d2 * e1x - d1 * e2x) * inv;
+        p.at = fa - p.dx * ax - p.dy * ay;
+        return p;
+    }
+};
+
+enum Attr { kDepth, kQ, kU, kV, kLight, kR, kG, kB, kA, kCount };
+
+std::uint32_t TexelAt(const Image& img, float u, float v, bool clamp) {
+    if (clamp) {
+        u = std::clamp(u, 0.f, 1.f);
+        v = std::clamp(v, 0.f, 1.f);
+    } else {
+        u -= std::floor(u);
+        v -= std::floor(v);
+    }
+    int x = std::min(int(u * float(img.width)), img.width - 1);
+    int y = std::min(int(v * float(img.height)), img.height - 1);
+    std::uint32_t t;
+    std::memcpy(&t, img.rgba.data() + (std::size_t(y) * std::size_t(img.width) + std::size_t(x)) * 4, 4);
+    return t;
+}
+
+unsigned Byte(float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+template <bool Textured, bool Blend, bool VertexColors>
+void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterStyle& s) {
+    std::uint32_t* out = fb.row(y);
+    float* zb = fb.depthRow(y);
+    float fy = float(y) + 0.5f;
+    float fx = float(x0) + 0.5f;
+    float d = p[kDepth].At(fx, fy), dd = p[kDepth].dx;
+    float q = p[kQ].At(fx, fy), dq = p[kQ].dx;
+    float uq = p[kU].At(fx, fy), duq = p[kU].dx;
+    float vq = p[kV].At(fx, fy), dvq = p[kV].dx;
+    float l = p[kLight].At(fx, fy), dl = p[kLight].dx;
+    float cr = p[kR].At(fx, fy), dr = p[kR].dx, cg = p[kG].At(fx, fy), dg = p[kG].dx;
+    float cb = p[kB].At(fx, fy), db = p[kB].dx, ca = p[kA].At(fx, fy), da = p[kA].dx;
+    const float sr = s.color.r * 255.f, sg = s.color.g * 255.f, sb = s.color.b * 255.f, sa = s.color.a;
+    for (int x = x0; x < x1; ++x, d += dd, q += dq, uq += duq, vq += dvq, l += dl) {
+        if constexpr (VertexColors) {
+            if (x != x0) cr += dr, cg += dg, cb += db, ca += da;
+        }
+        if (s.depthTest && d <= zb[x]) continue;
+        float r = sr * l, g = sg * l, b = sb * l, a = sa;
+        if constexpr (VertexColors) r *= cr, g *= cg, b *= cb, a *= ca;
+        if constexpr (Textured) {
+            float w = 1.f / q;
+            std::uint32_t t = TexelAt(*s.texture, uq * w, vq * w, s.clampTexture);
+            constexpr float k = 1.f / 255.f;
+            r *= float(t & 255) * k;
+            g *= float((t >> 8) & 255) * k;
+            b *= float((t >> 16) & 255) * k;
+            a *= float(t >> 24) * k;
+            if constexpr (!Blend) {
+                if (a < 0.5f) continue;  // cut-out textures leave holes when opaque
+            }
+        }
+        std::uint32_t px = std::min(unsigned(r + 0.5f), 255u) | std::min(unsigned(g + 0.5f), 255u) << 8 |
+                           std::min(unsigned(b + 0.5f), 255u) << 16;
+        if constexpr (Blend) {
+            unsigned alpha = Byte(a);
+            if (!alpha) continue;
+            out[x] = BlendPixel(out[x], px, alpha);
+        } else {
+            out[x] = px | 0xFF000000u;
+        }
+        if (s.depthWrite) zb[x] = d;
+    }
+}
+
+using SpanFn = void (*)(FrameBuffer&, int, int, int, const Plane*, const RasterStyle&);
+
+SpanFn PickSpan(const RasterStyle& s) {
+    static const SpanFn table[8] = {Span<false, false, false>, Span<false, false, true>, Span<false, true, false>,
+                                    Span<false, true, true>,   Span<true, false, false>, Span<true, false, true>,
+                                    Span<true, true, false>,   Span<true, true, true>};
+    bool textured = s.texture && s.texture->Valid();
+    return table[(textured ? 4 : 0) | (s.blend ? 2 : 0) | (s.vertexColors ? 1 : 0)];
+}
+}  // namespace
+
+void DrawTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0,
+                  const RasterStyle& style) {
+    // Corners ordered so that the cross product of the edges is positive: inside, every edge test is >= 0.
+    float area = (b0.x - a.x) * (c0.y - a.y) - (b0.y - a.y) * (c0.x - a.x);
+    if (!(std::fabs(area) > 1e-8f)) return;
+    const RasterVertex& b = area > 0 ? b0 : c0;
+    const RasterVertex& c = area > 0 ? c0 : b0;
+    area = std::fabs(area);
+
+    PixelRect clip = style.clip.Intersect(target.bounds());
+    float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    int y0 = std::max(clip.y0, int(std::ceil(minY - 0.5f)));
+    int y1 = std::min(clip.y1, int(std::ceil(maxY - 0.5f)));
+    if (y0 >= y1) return;
+
+    Setup su{a.x, a.y, b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, 1.f / area};
+    Plane planes[kCount];
+    planes[kDepth] = su.Make(a.depth, b.depth, c.depth);
+    planes[kQ] = su.Make(a.q, b.q, c.q);
+    planes[kU] = su.Make(a.u * a.q, b.u * b.q, c.u * c.q);
+    planes[kV] = su.Make(a.v * a.q, b.v * b.q, c.v * c.q);
+    planes[kLight] = su.Make(a.light, b.light, c.light);
+    if (style.vertexColors) {
+        planes[kR] = su.Make(a.color.r, b.color.r, c.color.r);
+        planes[kG] = su.Make(a.color.g, b.color.g, c.color.g);
+        planes[kB] = su.Make(a.color.b, b.color.b, c.color.b);
+        planes[kA] = su.Make(a.color.a, b.color.a, c.color.a);
+    }
+    SpanFn span = PickSpan(style);
+
+    const RasterVertex* v[3] = {&a, &b, &c};
+    for (int y = y0; y < y1; ++y) {
+        float yc = float(y) + 0.5f;
+        float left = -1e30f, right = 1e30f;
+        bool empty = false;
+        for (int i = 0; i < 3 && !empty; ++i) {
+            const RasterVertex& p = *v[i];
+            const RasterVertex& n = *v[(i + 1) % 3];
+            if (n.y == p.y) {
+                // A level edge: the row is inside only on the triangle's side of it.
+                if ((n.x - p.x) * (yc - p.y) < 0) empty = true;
+                continue;
+            }
+            // Where the edge crosses this row, worked out from the same end whichever triangle
+            // shares the edge, so that neighbours agree to the last bit and leave no gap.
+            bool down = n.y > p.y;
+            const RasterVertex& lo = down ? p : n;
+            const RasterVertex& hi = down ? n : p;
+            float x = lo.x + (yc - lo.y) * (hi.x - lo.x) / (hi.y - lo.y);
+            if (n.y < p.y)
+                left = std::max(left, x);  // the inside lies to the right of an upward edge
+            else
+                right = std::min(right, x);
+        }
+        if (empty) continue;
+        int xs = std::max(clip.x0, int(std::ceil(std::max(left, -1e9f) - 0.5f)));
+        int xe = std::min(clip.x1, int(std::ceil(std::min(right, 1e9f) - 0.5f)));
+        if (xs < xe) span(target, y, xs, xe, planes, style);
+    }
+}
+
+}  // namespace engine

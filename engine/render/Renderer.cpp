@@ -1,0 +1,105 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Image.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/data/Png.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+namespace {
+struct LightSystem : System {
+    void Reset() override { SceneLighting() = {}; }
+};
+LightSystem lightSystem;
+const bool registered = (Runtime::AddSystem(&lightSystem), true);
+
+bool SizeOk(int width, int height, const char* what) {
+    if (width >= 1 && height >= 1 && width <= kMaxPngSide && height <= kMaxPngSide) return true;
+    Log::Warning(std::string("Renderer: cannot draw ") + what + " of " + std::to_string(width) + "x" +
+                 std::to_string(height) + " pixels");
+    return false;
+}
+
+// Active cameras in increasing depth (creation order among equals).
+std::vector<const Camera*> Cameras() {
+    std::vector<const Camera*> out;
+    for (GameObject* g : AllObjects()) {
+        if (!g->activeInHierarchy()) continue;
+        for (const auto& c : g->components())
+            if (auto* cam = dynamic_cast<const Camera*>(c.get()))
+                if (cam->alive() && cam->enabled()) out.push_back(cam);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+// The camera's viewport in the target's pixels, rows from the top.
+PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
+    float w = float(target.width()), h = float(target.height());
+    Rect v = cam.viewport;
+    float x0 = std::clamp(v.x, 0.f, 1.f), x1 = std::clamp(v.x + v.width, 0.f, 1.f);
+    float y0 = std::clamp(v.y, 0.f, 1.f), y1 = std::clamp(v.y + v.height, 0.f, 1.f);
+    return {int(std::lround(x0 * w)), int(std::lround((1 - y1) * h)), int(std::lround(x1 * w)),
+            int(std::lround((1 - y0) * h))};
+}
+}  // namespace
+
+Lighting& SceneLighting() {
+    static Lighting lighting;
+    return lighting;
+}
+
+void RenderScreen(FrameBuffer& target) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    target.Fill(target.bounds(), Color::black());
+    for (const Camera* cam : Cameras()) DrawCameraView(*cam, target, ViewportPixels(*cam, target), cam->clearColor);
+    DrawUI(target);
+}
+
+bool RenderToImage(Image& out, int width, int height) {
+    if (!SizeOk(width, height, "the screen")) return false;
+    FrameBuffer fb;
+    fb.Resize(width, height);
+    RenderScreen(fb);
+    fb.CopyTo(out);
+    return true;
+}
+
+bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
+    if (!SizeOk(width, height, "a camera's view")) return false;
+    FrameBuffer fb;
+    fb.Resize(width, height);
+    DrawCameraView(camera, fb, fb.bounds(), true);
+    fb.CopyTo(out);
+    return true;
+}
+
+bool SaveScreenshot(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    Image img;
+    if (!RenderToImage(img, Screen::width(), Screen::height())) return fail("the screen cannot be drawn");
+    std::vector<std::uint8_t> png = EncodePng(img);
+    if (png.empty()) return fail("the picture cannot be encoded");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    out.close();
+    if (!out) return fail("cannot write " + path);
+    return true;
+}
+
+}  // namespace engine

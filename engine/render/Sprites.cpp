@@ -1,0 +1,58 @@
+#include "engine/render/Sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/render/Image.h"
+#include "engine/core/Log.h"
+#include "engine/data/Resources.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+std::set<std::string>& Warned() {
+    static std::set<std::string> names;
+    return names;
+}
+
+struct SpriteSystem : System {
+    void Reset() override { Warned().clear(); }
+};
+SpriteSystem spriteSystem;
+const bool registered = (Runtime::AddSystem(&spriteSystem), true);
+
+// A white disc with a soft edge one pixel wide.
+std::shared_ptr<const Image> Circle() {
+    static const std::shared_ptr<const Image> disc = [] {
+        constexpr int n = 128;
+        auto img = std::make_shared<Image>(Image::Filled(n, n, {255, 255, 255, 0}));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float dx = float(x) + 0.5f - n / 2.f, dy = float(y) + 0.5f - n / 2.f;
+                float cover = std::clamp(n / 2.f - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
+                img->rgba[(std::size_t(y) * n + std::size_t(x)) * 4 + 3] = std::uint8_t(cover * 255.f + 0.5f);
+            }
+        return img;
+    }();
+    return disc;
+}
+
+std::shared_ptr<const Image> PictureOf(const std::string& path) {
+    auto t = Resources::Load<Texture>(path);
+    if (t && t->image && t->image->Valid()) return t->image;
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<const Image> FindSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (auto p = PictureOf(name)) return p;
+    if (auto p = PictureOf("Textures/" + name)) return p;
+    if (name == kCircleSprite) return Circle();
+    if (Warned().insert(name).second) Log::Warning("Renderer: no picture for sprite \"" + name + "\"");
+    return nullptr;
+}
+
+}  // namespace engine

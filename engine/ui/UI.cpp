@@ -1,0 +1,248 @@
+#include "engine/ui/UI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/core/Runtime.h"
+
+namespace engine::ui {
+
+// ---------------------------------------------------------------- layout
+
+float Canvas::scaleFactor() const {
+    float sw = float(Screen::width()), sh = float(Screen::height());
+    float lw = std::log2(sw / std::max(1.f, referenceResolution.x));
+    float lh = std::log2(sh / std::max(1.f, referenceResolution.y));
+    return std::pow(2.f, lw + (lh - lw) * Mathf::Clamp01(matchWidthOrHeight));
+}
+
+Rect Canvas::screenRect() const { return {0, 0, float(Screen::width()), float(Screen::height())}; }
+
+Widget& Widget::Place(Vector2 anchor, Vector2 position, Vector2 size) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+    return *this;
+}
+
+Widget& Widget::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {};
+    sizeDelta = {};
+    return *this;
+}
+
+Canvas* Widget::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+Rect Widget::ScreenRect() const {
+    // The parent's rectangle: the nearest widget above, else the canvas (the screen).
+    Rect parent{0, 0, float(Screen::width()), float(Screen::height())};
+    const Transform* p = transform().parent();
+    while (p && !p->gameObject().GetComponent<Widget>() && !p->gameObject().GetComponent<Canvas>()) p = p->parent();
+    if (p)
+        if (const Widget* pw = p->gameObject().GetComponent<Widget>()) parent = pw->ScreenRect();
+    Canvas* c = canvas();
+    float k = c ? c->scaleFactor() : 1.f;
+    float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
+    float y0 = parent.y + parent.height * anchorMin.y, y1 = parent.y + parent.height * anchorMax.y;
+    float w = (x1 - x0) + sizeDelta.x * k, h = (y1 - y0) + sizeDelta.y * k;
+    float ax = x0 + (x1 - x0) * pivot.x + anchoredPosition.x * k;
+    float ay = y0 + (y1 - y0) * pivot.y + anchoredPosition.y * k;
+    return {ax - w * pivot.x, ay - h * pivot.y, w, h};
+}
+
+void Widget::Publish(Fields& f) const {
+    Rect r = ScreenRect();
+    f.Add("x", r.x);
+    f.Add("y", r.y);
+    f.Add("width", r.width);
+    f.Add("height", r.height);
+}
+
+void Image::Publish(Fields& f) const {
+    f.Add("sprite", sprite);
+    Widget::Publish(f);
+}
+
+void FilledImage::Publish(Fields& f) const {
+    f.Add("fillAmount", fillAmount);
+    Image::Publish(f);
+}
+
+void Label::Publish(Fields& f) const { f.Add("text", text); }
+
+Canvas& CreateCanvas(std::string name, Vector2 referenceResolution, int sortingOrder) {
+    auto& c = GameObject::Create(std::move(name)).AddComponent<Canvas>();
+    c.referenceResolution = referenceResolution;
+    c.sortingOrder = sortingOrder;
+    return c;
+}
+
+// ---------------------------------------------------------------- controls
+
+void Button::AddListener(std::function<void()> fn) { _calls.push_back({std::move(fn), {}, {}, {}}); }
+
+void Button::AddCall(Component* target, std::string operation, std::string arg) {
+    _calls.push_back({nullptr, Weak<Component>(target), std::move(operation), std::move(arg)});
+}
+
+void Button::AddPressListener(std::function<void()> fn) { _press.push_back(std::move(fn)); }
+
+void Button::RemoveAllListeners() {
+    _calls.clear();
+    _press.clear();
+}
+
+void Button::Click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    auto calls = _calls;  // a listener may change the list or destroy the button
+    for (auto& c : calls) {
+        if (c.fn)
+            c.fn();
+        else if (Component* t = c.target.get())
+            t->Call(c.operation, c.arg);
+    }
+}
+
+void Button::PointerDown(Vector2) {
+    auto press = _press;
+    for (auto& fn : press) fn();
+}
+
+void Button::PointerUp(Vector2, bool over) {
+    if (over) Click();
+}
+
+void Button::Publish(Fields& f) const {
+    f.Add("interactable", interactable);
+    f.Add("pressed", pressed());
+    Widget::Publish(f);
+}
+
+void Toggle::SetIsOn(bool on, bool notify) {
+    bool changed = on != isOn;
+    isOn = on;
+    if (graphic) graphic->SetActive(on);
+    if (changed && notify && onValueChanged) onValueChanged(on);
+}
+
+void Toggle::PointerUp(Vector2, bool over) {
+    if (over && interactable) SetIsOn(!isOn);
+}
+
+void Toggle::Publish(Fields& f) const { f.Add("isOn", isOn); }
+
+void Slider::SetValue(float v, bool notify) {
+    v = Mathf::Clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    bool changed = v != value;
+    value = v;
+    if (changed && notify && onValueChanged) onValueChanged(v);
+}
+
+void Slider::PointerDrag(Vector2 p) {
+    if (!interactable) return;
+    Rect r = ScreenRect();
+    float t = r.width > 0 ? Mathf::Clamp01((p.x - r.x) / r.width) : 0;
+    SetValue(minValue + (maxValue - minValue) * t);
+}
+
+void Slider::Publish(Fields& f) const { f.Add("value", value); }
+
+// ---------------------------------------------------------------- order and hits
+
+namespace {
+void Collect(const GameObject& g, std::vector<Widget*>& out) {
+    if (!g.activeInHierarchy()) return;
+    for (const auto& c : g.components())
+        if (auto* w = dynamic_cast<Widget*>(c.get()))
+            if (w->alive() && w->enabled()) out.push_back(w);
+    for (Transform* t : g.transform().children()) Collect(t->gameObject(), out);
+}
+}  // namespace
+
+void DrawOrderInto(std::vector<Widget*>& out) {
+    // Kept between calls so that hit tests every frame need no new memory.
+    static std::vector<std::pair<int, GameObject*>> canvases;
+    canvases.clear();
+    for (GameObject* g : AllObjects()) {
+        if (g->transform().parent() || !g->activeInHierarchy()) continue;
+        // A canvas may sit anywhere in a root's tree; the root's first canvas orders it.
+        Canvas* c = g->GetComponentInChildren<Canvas>();
+        if (c) canvases.push_back({c->sortingOrder, g});
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    out.clear();
+    for (auto& [order, g] : canvases) Collect(*g, out);
+}
+
+std::vector<Widget*> DrawOrder() {
+    std::vector<Widget*> out;
+    DrawOrderInto(out);
+    return out;
+}
+
+namespace {
+// A point outside a clipping ancestor is hidden there, so it cannot touch the widget.
+bool HiddenByClipping(const Widget& w, Vector2 p) {
+    for (const Transform* t = w.transform().parent(); t; t = t->parent())
+        if (const Widget* clip = t->gameObject().GetComponent<Widget>())
+            if (clip->ClipsChildren() && !clip->ScreenRect().Contains(p)) return true;
+    return false;
+}
+}  // namespace
+
+Widget* WidgetAt(Vector2 p) {
+    static std::vector<Widget*> order;
+    DrawOrderInto(order);
+    for (size_t i = order.size(); i-- > 0;)
+        if (order[i]->raycastTarget && order[i]->ScreenRect().Contains(p) && !HiddenByClipping(*order[i], p))
+            return order[i];
+    return nullptr;
+}
+
+bool IsPointerOverWidget() { return WidgetAt(Input::mousePosition()) != nullptr; }
+
+// Routes the pointer to the control under it, before the components' updates.
+struct PointerSystem : System {
+    Weak<Selectable> pressed;
+
+    static Selectable* ControlOf(Widget* w) {
+        for (Transform* t = w ? &w->transform() : nullptr; t; t = t->parent())
+            if (auto* s = t->gameObject().GetComponent<Selectable>())
+                if (s->interactable && s->isActiveAndEnabled()) return s;
+        return nullptr;
+    }
+
+    void BeforeUpdate() override {
+        Vector2 p = Input::mousePosition();
+        if (Input::GetMouseButtonDown(0)) {
+            if (Selectable* s = ControlOf(WidgetAt(p))) {
+                pressed = s;
+                s->_pressed = true;
+                s->PointerDown(p);
+            }
+        } else if (Input::GetMouseButton(0)) {
+            if (Selectable* s = pressed.get()) s->PointerDrag(p);
+        }
+        if (Input::GetMouseButtonUp(0)) {
+            if (Selectable* s = pressed.get()) {
+                s->_pressed = false;
+                Widget* top = WidgetAt(p);
+                bool over = top && top->transform().IsChildOf(s->transform());
+                pressed.reset();
+                s->PointerUp(p, over);
+            }
+            pressed.reset();
+        }
+    }
+    void Reset() override { pressed.reset(); }
+};
+
+namespace {
+PointerSystem pointerSystem;
+const bool registered = (Runtime::AddSystem(&pointerSystem), true);
+}  // namespace
+
+}  // namespace engine::ui

@@ -1,0 +1,463 @@
+// The software renderer on small known scenes: what ends up at chosen pixels.
+// It runs without a window or a display.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/driver/Driver.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Image.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/data/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/data/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/TextureImage.h"
+#include "engine/ui/UI.h"
+
+using namespace engine;
+
+namespace engine {
+// Pixels in failure messages.
+static std::ostream& operator<<(std::ostream& o, Pixel p) {
+    return o << "(" << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a) << ")";
+}
+}  // namespace engine
+
+namespace {
+constexpr int kW = 160, kH = 120;
+constexpr Color kSkyBlue = Color::Hex(0x3050C0);
+
+struct Renderer : ::testing::Test {
+    void SetUp() override {
+        Runtime::Start({});
+        Screen::SetSize(kW, kH);
+    }
+    void TearDown() override {
+        Runtime::Shutdown();
+        Screen::SetSize(1280, 720);
+    }
+
+    // A camera at `position` looking along +z (or down, with `lookDown`).
+    Camera& MakeCamera(Vector3 position = {0, 0, -10}, bool lookDown = false) {
+        BuildScope scope;
+        auto& g = GameObject::Create("Main Camera");
+        g.tag = "MainCamera";
+        g.transform().localPosition = position;
+        if (lookDown) g.transform().SetLocalEulerAngles({90, 0, 0});
+        auto& cam = g.AddComponent<Camera>();
+        cam.backgroundColor = kSkyBlue;
+        return cam;
+    }
+    MeshRenderer& Shape(PrimitiveType type, Vector3 position, float scale, Color color) {
+        BuildScope scope;
+        return CreatePrimitive("Shape", type, nullptr, position, {scale, scale, scale}, color);
+    }
+    Image Screenshot(int w = kW, int h = kH) {
+        Image img;
+        EXPECT_TRUE(RenderToImage(img, w, h));
+        return img;
+    }
+};
+
+// The pixel at screen position (x, y), y counted up from the bottom like the game's screen.
+Pixel At(const Image& img, int x, int y) { return img.Get(x, img.height - 1 - y); }
+
+bool Near(Pixel p, Color c, int tolerance = 3) {
+    Pixel q{std::uint8_t(c.r * 255 + 0.5f), std::uint8_t(c.g * 255 + 0.5f), std::uint8_t(c.b * 255 + 0.5f), 255};
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance && std::abs(p.b - q.b) <= tolerance;
+}
+
+// Mostly red, mostly green, ...: the channel that clearly leads.
+char Hue(Pixel p) {
+    if (p.r > p.g + 40 && p.r > p.b + 40) return 'r';
+    if (p.g > p.r + 40 && p.g > p.b + 40) return 'g';
+    if (p.b > p.r + 40 && p.b > p.g + 40) return 'b';
+    return '?';
+}
+
+int CountNear(const Image& img, Color c, int x0, int y0, int x1, int y1, int tolerance) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Near(At(img, x, y), c, tolerance);
+    return n;
+}
+}  // namespace
+
+TEST_F(Renderer, ANearerBoxHidesTheSphereBehindItWhicheverIsMadeFirst) {
+    for (bool boxFirst : {true, false}) {
+        SCOPED_TRACE(boxFirst ? "box first" : "sphere first");
+        Runtime::Start({});
+        MakeCamera();
+        if (boxFirst) Shape(PrimitiveType::Box, {0, 0, -4}, 1, {0, 1, 0});
+        Shape(PrimitiveType::Sphere, {0, 0, 0}, 6, {1, 0, 0});
+        if (!boxFirst) Shape(PrimitiveType::Box, {0, 0, -4}, 1, {0, 1, 0});
+        Image img = Screenshot();
+        // The box covers about 9 pixels around the centre, the sphere about 30.
+        for (int dx : {-6, 0, 6})
+            for (int dy : {-6, 0, 6}) EXPECT_EQ(Hue(At(img, kW / 2 + dx, kH / 2 + dy)), 'g') << dx << "," << dy;
+        EXPECT_EQ(Hue(At(img, kW / 2 + 20, kH / 2)), 'r') << At(img, kW / 2 + 20, kH / 2);
+        EXPECT_TRUE(Near(At(img, 2, 2), kSkyBlue)) << At(img, 2, 2);                     // the background
+        EXPECT_EQ(At(img, 2, 2).a, 255);
+    }
+}
+
+TEST_F(Renderer, EveryShapeShowsItsOutsideAndPlanesShowOnlyTheirFront) {
+    struct Case {
+        PrimitiveType type;
+        bool fromBehind;  // camera on its back side (under a plane, behind a quad)
+        bool seen;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Box, false, true},      {PrimitiveType::Sphere, false, true},
+        {PrimitiveType::Capsule, false, true},  {PrimitiveType::Cylinder, false, true},
+        {PrimitiveType::Plane, false, true},    {PrimitiveType::Plane, true, false},
+        {PrimitiveType::Quad, false, true},     {PrimitiveType::Quad, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        SCOPED_TRACE(c.fromBehind);
+        Runtime::Start({});
+        bool plane = c.type == PrimitiveType::Plane;
+        if (plane) {
+            // A camera above the plane looking down, or below it looking up.
+            auto& cam = MakeCamera({0, c.fromBehind ? -5.f : 5.f, 0}, true);
+            if (c.fromBehind) cam.transform().SetLocalEulerAngles({-90, 0, 0});
+        } else {
+            MakeCamera({0, 0, c.fromBehind ? 10.f : -10.f});
+            if (c.fromBehind) Camera::main()->transform().SetLocalEulerAngles({0, 180, 0});
+        }
+        Shape(c.type, {}, plane ? 0.3f : 2, {1, 0, 0});
+        Image img = Screenshot();
+        EXPECT_EQ(Hue(At(img, kW / 2, kH / 2)) == 'r', c.seen) << At(img, kW / 2, kH / 2);
+    }
+}
+
+TEST_F(Renderer, FacesTowardsTheLightAreBrighter) {
+    MakeCamera();
+    Shape(PrimitiveType::Sphere, {}, 6, {1, 1, 1});
+    SceneLighting().direction = {-1, 0, 0};  // light shines to the left: the right side is lit
+    Image img = Screenshot();
+    Pixel lit = At(img, kW / 2 + 25, kH / 2), dark = At(img, kW / 2 - 25, kH / 2);
+    EXPECT_GT(int(lit.r), int(dark.r) + 40) << lit << " " << dark;
+    EXPECT_GE(int(dark.r), 100) << "the shadowed side keeps the ambient light";
+}
+
+TEST_F(Renderer, AMaterialTextureIsDrawnOnTheShape) {
+    MakeCamera();
+    auto texture = std::make_shared<Texture>();
+    texture->image = std::make_shared<Image>(Image::Filled(2, 1, {255, 0, 0, 255}));
+    texture->image->Set(1, 0, {0, 0, 255, 255});  // left half red, right half blue
+    auto material = std::make_shared<Material>();
+    material->texture = texture;
+    Shape(PrimitiveType::Quad, {}, 8, {1, 1, 1}).material = material;
+    SceneLighting().ambient = 1;
+    Image img = Screenshot();
+    EXPECT_EQ(Hue(At(img, kW / 2 - 20, kH / 2)), 'r') << At(img, kW / 2 - 20, kH / 2);
+    EXPECT_EQ(Hue(At(img, kW / 2 + 20, kH / 2)), 'b') << At(img, kW / 2 + 20, kH / 2);
+}
+
+TEST_F(Renderer, AFloorReachingBehindTheCameraIsClippedNotLost) {
+    auto& cam = MakeCamera({0, 1, 0});
+    cam.transform().SetLocalEulerAngles({20, 0, 0});  // looking ahead and a little down
+    Shape(PrimitiveType::Plane, {0, 0, 0}, 10, {0, 1, 0});
+    Image img = Screenshot();
+    EXPECT_EQ(Hue(At(img, kW / 2, 2)), 'g') << At(img, kW / 2, 2);                // the floor under the camera
+    EXPECT_TRUE(Near(At(img, kW / 2, kH - 3), kSkyBlue)) << At(img, kW / 2, kH - 3);  // the sky above the horizon
+}
+
+TEST_F(Renderer, CamerasDrawInDepthOrderEachInItsViewport) {
+    auto& back = MakeCamera();
+    back.depth = 5;
+    auto& front = MakeCamera();
+    front.depth = -1;  // drawn first, then covered where the other one clears
+    front.backgroundColor = {1, 1, 0};
+    back.viewport = {0.5f, 0, 0.5f, 1};
+    Image img = Screenshot();
+    EXPECT_TRUE(Near(At(img, 10, kH / 2), {1, 1, 0})) << At(img, 10, kH / 2);
+    EXPECT_TRUE(Near(At(img, kW - 10, kH / 2), kSkyBlue)) << At(img, kW - 10, kH / 2);
+
+    back.clearColor = false;  // now it draws over what the first one left
+    img = Screenshot();
+    EXPECT_TRUE(Near(At(img, kW - 10, kH / 2), {1, 1, 0})) << At(img, kW - 10, kH / 2);
+}
+
+TEST_F(Renderer, OneCameraAloneFillsThePictureWithoutTheUI) {
+    auto& cam = MakeCamera();
+    cam.viewport = {0.5f, 0, 0.5f, 1};
+    Shape(PrimitiveType::Box, {}, 2, {1, 0, 0});
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI");
+        ui::Create<ui::Panel>("Cover", canvas).Stretch().color = {1, 1, 1};
+    }
+    Image img;
+    ASSERT_TRUE(RenderCamera(cam, 64, 48, img));
+    EXPECT_EQ(img.width, 64);
+    EXPECT_EQ(img.height, 48);
+    EXPECT_EQ(Hue(At(img, 32, 24)), 'r') << At(img, 32, 24);
+    EXPECT_TRUE(Near(At(img, 1, 1), kSkyBlue));
+
+    Image bad;
+    EXPECT_FALSE(RenderCamera(cam, 0, 48, bad));
+    EXPECT_FALSE(RenderToImage(bad, 64, 9000));
+}
+
+TEST_F(Renderer, UIPanelsCoverTheSceneAndScaleWithThePicture) {
+    MakeCamera();
+    Shape(PrimitiveType::Box, {0, 0, 10}, 20, {1, 0, 0});
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& p = ui::Create<ui::Panel>("Left", canvas);
+        p.anchorMin = {0, 0};
+        p.anchorMax = {0.5f, 1};
+        p.sizeDelta = {};
+        p.color = {1, 1, 0};
+        auto& half = ui::Create<ui::Panel>("Glass", canvas);
+        half.Place({0.75f, 0.5f}, {}, {20, 20}).color = {1, 1, 1, 0.5f};
+    }
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        Image img = Screenshot(kW * scale, kH * scale);
+        EXPECT_TRUE(Near(At(img, 10 * scale, 60 * scale), {1, 1, 0}, 0));
+        EXPECT_TRUE(Near(At(img, 79 * scale, 60 * scale), {1, 1, 0}, 0));
+        EXPECT_EQ(Hue(At(img, 81 * scale, 60 * scale)), 'r') << At(img, 81 * scale, 60 * scale);
+        Pixel glass = At(img, 120 * scale, 60 * scale);  // half white over the lit red box
+        EXPECT_GT(int(glass.g), 100) << glass;
+        EXPECT_GT(int(glass.r), int(glass.g)) << glass;
+    }
+}
+
+TEST_F(Renderer, FilledImagesShowOnlyTheirFilledPart) {
+    struct Case {
+        ui::FilledImage::FillMethod method;
+        int filledX, filledY, emptyX, emptyY;  // screen points in a 100x100 image at the centre
+    };
+    const Case cases[] = {
+        {ui::FilledImage::FillMethod::Horizontal, 40, 60, 120, 60},
+        {ui::FilledImage::FillMethod::Vertical, 80, 30, 80, 90},
+        {ui::FilledImage::FillMethod::Radial360, 110, 80, 50, 80},  // a clock's first half: the right side
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.method));
+        Runtime::Start({});
+        {
+            BuildScope scope;
+            auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+            auto& f = ui::Create<ui::FilledImage>("Bar", canvas);
+            f.Place({0.5f, 0.5f}, {}, {100, 100});
+            f.color = {0, 1, 0};
+            f.fillMethod = c.method;
+            f.fillAmount = 0.5f;
+        }
+        Image img = Screenshot();
+        EXPECT_TRUE(Near(At(img, c.filledX, c.filledY), {0, 1, 0})) << At(img, c.filledX, c.filledY);
+        EXPECT_TRUE(Near(At(img, c.emptyX, c.emptyY), {0, 0, 0})) << At(img, c.emptyX, c.emptyY);
+    }
+}
+
+TEST_F(Renderer, ImagesDrawTheirSpriteAndAMissingOneIsAWarnedBlock) {
+    auto texture = std::make_shared<Texture>();
+    texture->image = std::make_shared<Image>(Image::Filled(4, 4, {0, 0, 255, 255}));
+    Resources::Add("Textures/Star", texture);
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& star = ui::Create<ui::Image>("Star", canvas);
+        star.Place({0.25f, 0.5f}, {}, {40, 40});
+        star.sprite = "Star";
+        auto& lost = ui::Create<ui::Image>("Lost", canvas);
+        lost.Place({0.75f, 0.5f}, {}, {40, 40});
+        lost.sprite = "NoSuchPicture";
+        lost.color = {1, 0, 0};
+    }
+    Image img = Screenshot();
+    EXPECT_TRUE(Near(At(img, 40, 60), {0, 0, 1})) << At(img, 40, 60);
+    EXPECT_TRUE(Near(At(img, 120, 60), {1, 0, 0})) << At(img, 120, 60);
+    Screenshot();
+    EXPECT_EQ(Log::Count("no picture for sprite \"NoSuchPicture\""), 1);
+}
+
+TEST_F(Renderer, AScrollPanelShowsItsContentOnlyInsideItself) {
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& scroll = ui::Create<ui::ScrollPanel>("Scroll", canvas);
+        scroll.Place({0.5f, 0.5f}, {}, {60, 60});  // x 50..110, y 30..90
+        auto& content = ui::Create<ui::Widget>("Content", scroll);
+        content.Place({0.5f, 0.5f}, {}, {140, 100});
+        scroll.content = &content;
+        auto& photo = ui::Create<ui::TextureImage>("Photo", content);
+        photo.Stretch();
+        photo.preserveAspect = false;
+        photo.texture = std::make_shared<Texture>();
+        photo.texture->image = std::make_shared<Image>(Image::Filled(2, 2, {0, 255, 0, 255}));
+    }
+    Image img = Screenshot();
+    EXPECT_TRUE(Near(At(img, 80, 60), {0, 1, 0})) << At(img, 80, 60);
+    EXPECT_TRUE(Near(At(img, 52, 32), {0, 1, 0})) << At(img, 52, 32);
+    EXPECT_TRUE(Near(At(img, 30, 60), {0, 0, 0})) << At(img, 30, 60);  // content that lies outside
+    EXPECT_TRUE(Near(At(img, 80, 100), {0, 0, 0})) << At(img, 80, 100);
+}
+
+TEST_F(Renderer, AHeldButtonTakesItsPressedTint) {
+    ui::Button* button = nullptr;
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        button = &ui::Create<ui::Button>("Play", canvas);
+        button->Place({0.5f, 0.5f}, {}, {80, 40});
+        button->color = {1, 1, 1};
+        button->pressedColor = {0.5f, 0.5f, 0.5f};
+    }
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_TRUE(Near(At(Screenshot(), 80, 60), {1, 1, 1}));
+    InputFeed::Press(0, {80, 60});
+    Runtime::Get().Step(1.0 / 60);
+    ASSERT_TRUE(button->pressed());
+    EXPECT_TRUE(Near(At(Screenshot(), 80, 60), {0.5f, 0.5f, 0.5f})) << At(Screenshot(), 80, 60);
+}
+
+TEST_F(Renderer, ALabelDrawsItsTextInsideItsRectangle) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        ui::Create<ui::Panel>("Paper", canvas).Stretch().color = {1, 1, 1};
+        auto& label = ui::Create<ui::Label>("Title", canvas);
+        label.Place({0.5f, 0.5f}, {}, {120, 30});
+        label.text = "Hello";
+        label.fontSize = 24;
+        label.color = {0, 0, 0};
+        auto& icon = ui::Create<ui::Label>("Sound", canvas);
+        icon.Place({0.5f, 0.15f}, {}, {40, 30});
+        icon.text = "\xEF\x80\xA6";  // the speaker icon
+        icon.fontSize = 24;
+        icon.color = {1, 0, 0};
+    }
+    Image img = Screenshot();
+    // The label spans x 20..140, y 45..75; its text is black on the white paper.
+    EXPECT_GT(CountNear(img, {0, 0, 0}, 20, 45, 140, 75, 60), 40);
+    EXPECT_EQ(CountNear(img, {0, 0, 0}, 0, 80, kW, kH, 60), 0);
+    EXPECT_GT(CountNear(img, {1, 0, 0}, 60, 3, 100, 33, 60), 20) << "the speaker icon";
+}
+
+TEST_F(Renderer, TextTooBigForItsLabelIsDrawnSmallerInsideIt) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        ui::Create<ui::Panel>("Paper", canvas).Stretch().color = {1, 1, 1};
+        auto& label = ui::Create<ui::Label>("Answer", canvas);
+        label.Place({0.5f, 0.5f}, {}, {40, 30});  // x 60..100, y 45..75
+        label.text = "1000";
+        label.fontSize = 60;
+        label.color = {0, 0, 0};
+    }
+    Image img = Screenshot();
+    EXPECT_GT(CountNear(img, {0, 0, 0}, 60, 45, 100, 75, 60), 10);
+    EXPECT_EQ(CountNear(img, {0, 0, 0}, 0, 0, 58, kH, 60), 0);   // nothing left of the label
+    EXPECT_EQ(CountNear(img, {0, 0, 0}, 102, 0, kW, kH, 60), 0);  // nor right of it
+}
+
+TEST_F(Renderer, SpritesFollowTheirSortingOrder) {
+    auto& cam = MakeCamera();
+    cam.orthographic = true;
+    auto sprite = [](const char* name, float z, int order, Color c) {
+        BuildScope scope;
+        auto& g = GameObject::Create(name);
+        g.transform().localPosition = {0, 0, z};
+        auto& s = g.AddComponent<SpriteRenderer>();
+        s.size = {4, 4};
+        s.sortingOrder = order;
+        s.color = c;
+    };
+    sprite("Near", -1, 0, {1, 0, 0});
+    sprite("Far", 1, 3, {0, 1, 0});  // farther, but a higher order: on top
+    Image img = Screenshot();
+    EXPECT_EQ(Hue(At(img, kW / 2, kH / 2)), 'g') << At(img, kW / 2, kH / 2);
+}
+
+TEST_F(Renderer, LinesTextAndParticlesAppearInTheScene) {
+    MakeCamera();
+    {
+        BuildScope scope;
+        auto& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+        line.positions = {{-3, -2, 0}, {3, -2, 0}};
+        line.SetWidth(0.5f);
+        line.SetColor({1, 0, 0});
+        auto& sparks = GameObject::Create("Sparks").AddComponent<ParticleSystem>();
+        sparks.transform().localPosition = {-3, 2, 0};
+        sparks.startSpeed = 0;
+        sparks.startSize = 1;
+        sparks.emissionRate = 0;
+        sparks.burst = 5;
+        sparks.startColor = {0, 0, 1};
+        auto& text = GameObject::Create("Number").AddComponent<TextMesh>();
+        text.transform().localPosition = {2, 2, 0};
+        text.text = "8";
+        text.fontSize = 20;
+        text.color = {0, 1, 0};
+    }
+    Image img = Screenshot();
+    // The line crosses the lower part of the view; the particles sit up left, the text up right.
+    EXPECT_GT(CountNear(img, {1, 0, 0}, 0, 0, kW, kH / 2, 10), 100);
+    EXPECT_GT(CountNear(img, {0, 0, 1}, 0, kH / 2, kW / 2, kH, 10), 20);
+    if (Fonts::Available()) {
+        EXPECT_GT(CountNear(img, {0, 1, 0}, kW / 2, kH / 2, kW, kH, 60), 10);
+    }
+}
+
+TEST_F(Renderer, ALongLabelBreaksBetweenWordsToFitItsWidth) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        auto& label = ui::Create<ui::Label>("Tip", canvas);
+        label.Place({0.5f, 0.5f}, {}, {70, 100});
+        label.text = "tap the cat";
+        label.fontSize = 16;
+        label.color = {1, 1, 1};
+    }
+    Image img = Screenshot();
+    // Three short lines stacked in the middle column, none of them wider than the label.
+    EXPECT_GT(CountNear(img, {1, 1, 1}, 45, 72, 115, 90, 80), 10);
+    EXPECT_GT(CountNear(img, {1, 1, 1}, 45, 30, 115, 48, 80), 10);
+    EXPECT_EQ(CountNear(img, {1, 1, 1}, 0, 0, 44, kH, 80), 0);
+    EXPECT_EQ(CountNear(img, {1, 1, 1}, 116, 0, kW, kH, 80), 0);
+}
+
+TEST_F(Renderer, TheDriversScreenshotWritesThePictureAndReportsAFailedWrite) {
+    MakeCamera();
+    std::ostringstream out;
+    Driver driver(out);
+    std::string path = ::testing::TempDir() + "renderer-screenshot.png";
+    DriverResult shot = driver.RunLine("screenshot " + path);
+    ASSERT_TRUE(shot.ok()) << shot.message;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Image img;
+    ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), img, nullptr));
+    EXPECT_EQ(img.width, kW);
+    EXPECT_EQ(img.height, kH);
+    EXPECT_TRUE(Near(At(img, kW / 2, kH / 2), kSkyBlue));
+
+    DriverResult bad = driver.RunLine("screenshot /no/such/folder/shot.png");
+    EXPECT_EQ(bad.status, DriverResult::Status::ScriptError);
+    EXPECT_NE(bad.message.find("cannot write /no/such/folder/shot.png"), std::string::npos) << bad.message;
+    EXPECT_EQ(driver.RunLine("screenshot").status, DriverResult::Status::ScriptError);
+}
