@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "character/PlayerSoundControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
@@ -113,8 +112,6 @@ bool PlayerAniController::TouchAlwaysRestarts() const { return BehaviourOf(Curre
 bool PlayerAniController::PassesStoryActions() const { return BehaviourOf(CurrentPlayerType).b; }
 bool PlayerAniController::ActionFromIdleSpot() const { return BehaviourOf(CurrentPlayerType).c; }
 bool PlayerAniController::GetsDizzy() const { return BehaviourOf(CurrentPlayerType).d; }
-
-PlayerSoundControl* PlayerAniController::soundControl() const { return GetComponent<PlayerSoundControl>(); }
 
 void PlayerAniController::SetRepeatState(AnimalsStates s) {
     if (RepeatStateMachine* r = repeatSet.get()) r->SetCurrentState(s);
@@ -266,7 +263,7 @@ void PlayerAniController::HeadFallCheck() {
     if (auto* stars = effect->GetComponentInChildren<engine::ParticleSystem>()) stars->Play();
     if (Animator* a = playerAni.get()) a->SetTrigger("HeadFall");
     SetRepeatState(AnimalsStates::PlayAction);
-    if (PlayerSoundControl* sounds = soundControl()) sounds->HeadStarSound();
+    HeadFallCall.Raise(this);
 }
 
 // --- big actions

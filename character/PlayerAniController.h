@@ -8,11 +8,15 @@
 // It drives its animator only by named parameters ("EnterGame", "EnterTouch",
 // "TouchType", "EnterAction", "ActionType", "HeadFall", "Speak", "Listen") and by
 // reading the tag and name of the current and next state.
+//
+// It writes the voice-repeat machine's state and is that machine's
+// VoiceRepeatCharacter; its head sounds listen to HeadFallCall.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "character/RepeatStateMachine.h"
+#include "character/VoiceRepeatCharacter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Event.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,9 +25,7 @@
 namespace engine {
 class Animator;
 }
-class PlayerSoundControl;
-
-class PlayerAniController : public engine::Component {
+class PlayerAniController : public engine::Component, public VoiceRepeatCharacter {
     ENGINE_TYPE(PlayerAniController)
 public:
     enum class PlayerType {
@@ -59,6 +61,7 @@ public:
     float BeforeTime = 0;                          // game time of the last head tap
     bool isMove = false;                           // being dragged: touches off
     EventHandler MoveComplete, MovePrologue, ParticleSet, TouchCall, ListenCall;
+    engine::Event<PlayerAniController*> HeadFallCall;  // the dizzy fall (the head sounds play the stars)
     engine::Weak<RepeatStateMachine> repeatSet;
     int ActionNumber = 1;                          // the action last asked for
 
@@ -98,9 +101,11 @@ public:
     void ResetPlayerIdlePos();
     void ResetPlayerStartPos();
     // The voice is silent and the state is tagged "Idle" or "Talk".
-    bool IsCanSpeak() const;
-    void SetListenState(bool IsListen);
-    void SetSpeakState(bool IsTalk);
+    bool IsCanSpeak() const override;
+    void SetListenState(bool IsListen) override;
+    void SetSpeakState(bool IsTalk) override;
+    // Voice repeat to `state`, when there is a machine.
+    void SetRepeatState(RepeatStateMachine::AnimalsStates state);
     // The action number or touch type of the current state, 0 for any other state.
     int GetCurrentAniType() const;
     int GetCurrentPartsType() const;
@@ -119,9 +124,7 @@ private:
     void HeadTapCount(int type);
     // The delayed dizzy check after a head tap.
     void HeadFallCheck();
-    void SetRepeatState(RepeatStateMachine::AnimalsStates state);
 
-    PlayerSoundControl* soundControl() const;
     int _entryNumber = 0;
 };
 

@@ -1,28 +1,36 @@
 #include "character/PlayerSoundControl.h"
 
 #include "character/PlayerAniController.h"
-#include "character/RepeatStateMachine.h"
+
+using AnimalsStates = RepeatStateMachine::AnimalsStates;
 
 namespace {
-void VoiceRepeatWaits(PlayerAniController& c) {
-    if (RepeatStateMachine* r = c.repeatSet.get()) r->SetCurrentState(RepeatStateMachine::AnimalsStates::PlayAction);
-}
+constexpr const char* kHeadStarSound = "HeadStarSound";
 }  // namespace
 
 PlayerSoundControl::PlayerSoundControl() {
     Bind("ClickHeadSound", &PlayerSoundControl::ClickHeadSound);
     Bind("HeadSound", &PlayerSoundControl::HeadSound);
-    Bind("HeadStarSound", &PlayerSoundControl::HeadStarSound);
+    Bind(kHeadStarSound, &PlayerSoundControl::HeadStarSound);
 }
 
 void PlayerSoundControl::Awake() {
     if (!PlayerControl) PlayerControl = GetComponent<PlayerAniController>();
+    // Heard for the life of this component, switched on or off, as the character's own fall is.
+    _listening = PlayerControl;
+    if (PlayerAniController* c = _listening.get()) c->HeadFallCall.Add(this, kHeadStarSound, [this](PlayerAniController*) {
+        HeadStarSound();
+    });
+}
+
+void PlayerSoundControl::OnDestroy() {
+    if (PlayerAniController* c = _listening.get()) c->HeadFallCall.Remove(this, kHeadStarSound);
 }
 
 void PlayerSoundControl::ClickHeadSound() {
     PlayerAniController* c = PlayerControl.get();
     if (!c) return;
-    VoiceRepeatWaits(*c);
+    c->SetRepeatState(AnimalsStates::PlayAction);
     c->PlayAudio(ClickHeadAudio, true, true);
 }
 
@@ -30,7 +38,7 @@ void PlayerSoundControl::HeadSound(const std::string&) {
     PlayerAniController* c = PlayerControl.get();
     if (!c) return;
     if (c->CurrentPlayerType == PlayerAniController::PlayerType::Cat) {
-        VoiceRepeatWaits(*c);
+        c->SetRepeatState(AnimalsStates::PlayAction);
     } else if (engine::AudioSource* voice = c->AudioSet.get();
                voice && HeadStarAudio && voice->isPlaying() && voice->clip == HeadStarAudio) {
         return;

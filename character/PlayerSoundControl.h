@@ -1,5 +1,6 @@
 #pragma once
-// The character's head sounds, called by its animation states' events.
+// The character's head sounds, called by its animation states' events; the
+// dizzy sound also plays when the character falls dizzy (HeadFallCall).
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ public:
 
     PlayerSoundControl();
     void Awake() override;
+    void OnDestroy() override;
 
     // A tap sound over whatever the voice says; voice repeat waits.
     void ClickHeadSound();
@@ -27,4 +29,7 @@ public:
     void HeadSound(const std::string& type);
     // The dizzy sound.
     void HeadStarSound();
+
+private:
+    engine::Weak<PlayerAniController> _listening;  // the character whose fall we hear
 };

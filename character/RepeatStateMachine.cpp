@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "character/PlayerAniController.h"
 #include "engine/core/Time.h"
 
 using engine::Microphone;
@@ -15,25 +15,6 @@ constexpr int kWindow = 256;          // samples looked at per frame
 constexpr int kMinSamples = 101;      // fewer than this measure 0
 constexpr float kHalfSecond = 0.5f;   // one loudness slot
 constexpr float kEndMargin = 0.6f;    // a recording ends this near to the buffer's length
-
-// Every handler the machine has, by its name.
-struct Handler {
-    const char* name;
-    void (*run)(RepeatStateMachine*);
-};
-const Handler kHandlers[] = {
-    {"Idle_EnterState", [](RepeatStateMachine* m) { m->Idle_EnterState(); }},
-    {"Idle_StateUpdate", [](RepeatStateMachine* m) { m->Idle_StateUpdate(); }},
-    {"Listen_EnterState", [](RepeatStateMachine* m) { m->Listen_EnterState(); }},
-    {"Listen_StateUpdate", [](RepeatStateMachine* m) { m->Listen_StateUpdate(); }},
-    {"Listen_ExitState", [](RepeatStateMachine* m) { m->Listen_ExitState(); }},
-    {"Speak_EnterState", [](RepeatStateMachine* m) { m->Speak_EnterState(); }},
-    {"Speak_StateUpdate", [](RepeatStateMachine* m) { m->Speak_StateUpdate(); }},
-    {"Speak_ExitState", [](RepeatStateMachine* m) { m->Speak_ExitState(); }},
-    {"PlayAction_EnterState", [](RepeatStateMachine* m) { m->PlayAction_EnterState(); }},
-    {"PlayAction_StateUpdate", [](RepeatStateMachine* m) { m->PlayAction_StateUpdate(); }},
-    {"Stop_EnterState", [](RepeatStateMachine* m) { m->Stop_EnterState(); }},
-};
 }  // namespace
 
 const char* AnimalsStateName(AnimalsStates s) {
@@ -53,39 +34,43 @@ RepeatStateMachine::RepeatStateMachine() : m_dataForCalAvgVol(kWindow, 0.f) {}
 
 void RepeatStateMachine::Start() {
     if (!AudioSouceSet) AudioSouceSet = GetComponent<engine::AudioSource>();
-    if (!PlayerAni) PlayerAni = engine::GameObject::FindObjectOfType<PlayerAniController>();
+    if (!PlayerAni) PlayerAni = engine::GameObject::FindObjectOfType<VoiceRepeatCharacter>();
 }
 
-void RepeatStateMachine::Update() { state.DoStateUpdate(); }
+void RepeatStateMachine::Update() {
+    if (!state) return;
+    switch (*state) {
+        case AnimalsStates::Idle: Idle_StateUpdate(); break;
+        case AnimalsStates::Listen: Listen_StateUpdate(); break;
+        case AnimalsStates::Speak: Speak_StateUpdate(); break;
+        case AnimalsStates::PlayAction: PlayAction_StateUpdate(); break;
+        case AnimalsStates::Stop: break;  // stays until written from outside
+    }
+}
 
 void RepeatStateMachine::OnDestroy() {
     if (_buffer && Microphone::IsRecording(kDefaultDevice)) Microphone::End(kDefaultDevice);
 }
 
 void RepeatStateMachine::SetCurrentState(AnimalsStates next) {
-    if (state.currentState && *state.currentState == next) return;
-    state.exitState();
-    state.currentState = next;
-    ConfigureCurrentState(next);
-    state.enterState();
-}
-
-void RepeatStateMachine::ConfigureCurrentState(AnimalsStates s) {
-    auto found = _cache.find(s);
-    if (found == _cache.end()) {
-        std::map<std::string, Callback> bound;
-        std::string prefix = std::string(AnimalsStateName(s)) + "_";
-        for (const char* kind : {"EnterState", "StateUpdate", "ExitState"}) {
-            Callback fn = [] {};
-            for (const Handler& h : kHandlers)
-                if (prefix + kind == h.name) fn = [this, run = h.run] { run(this); };
-            bound.emplace(kind, std::move(fn));
+    if (state == next) return;
+    if (state) {
+        switch (*state) {
+            case AnimalsStates::Listen: Listen_ExitState(); break;
+            case AnimalsStates::Speak: Speak_ExitState(); break;
+            case AnimalsStates::Idle:
+            case AnimalsStates::PlayAction:
+            case AnimalsStates::Stop: break;
         }
-        found = _cache.emplace(s, std::move(bound)).first;
     }
-    state.enterState = found->second.at("EnterState");
-    state.DoStateUpdate = found->second.at("StateUpdate");
-    state.exitState = found->second.at("ExitState");
+    state = next;
+    switch (next) {
+        case AnimalsStates::Idle: Idle_EnterState(); break;
+        case AnimalsStates::Listen: Listen_EnterState(); break;
+        case AnimalsStates::Speak: Speak_EnterState(); break;
+        case AnimalsStates::PlayAction: PlayAction_EnterState(); break;
+        case AnimalsStates::Stop: Stop_EnterState(); break;
+    }
 }
 
 int RepeatStateMachine::BufferLength() const {
@@ -174,7 +159,7 @@ void RepeatStateMachine::Listen_EnterState() {
 }
 
 void RepeatStateMachine::Listen_StateUpdate() {
-    PlayerAniController* character = PlayerAni.get();
+    VoiceRepeatCharacter* character = PlayerAni.get();
     if (character && !character->IsCanSpeak()) {
         SetCurrentState(AnimalsStates::PlayAction);
         return;
@@ -252,7 +237,7 @@ void RepeatStateMachine::PlayAction_EnterState() {
 }
 
 void RepeatStateMachine::PlayAction_StateUpdate() {
-    PlayerAniController* character = PlayerAni.get();
+    VoiceRepeatCharacter* character = PlayerAni.get();
     if (character && character->IsCanSpeak()) SetCurrentState(AnimalsStates::Idle);
 }
 

@@ -6,35 +6,27 @@
 // through its own audio source (whose pitch gives the raised voice) while it
 // takes its speaking pose. While the character is busy the machine steps aside
 // (PlayAction) and comes back once the character is free.
+//
+// It is given the character as a VoiceRepeatCharacter (free to speak, listening
+// and speaking poses) and knows nothing else of it; the character and others
+// write its state.
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "character/VoiceRepeatCharacter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
-
-class PlayerAniController;
 
 class RepeatStateMachine : public engine::Component {
     ENGINE_TYPE(RepeatStateMachine)
 public:
     enum class AnimalsStates { Idle = 0, Listen = 1, Speak = 2, PlayAction = 3, Stop = 4 };
-    using Callback = std::function<void()>;
-    // The current state and its bound handlers (each does nothing until set).
-    struct State {
-        Callback DoStateUpdate = [] {};
-        Callback enterState = [] {};
-        Callback exitState = [] {};
-        std::optional<AnimalsStates> currentState;
-    };
 
     // content
     engine::Weak<engine::AudioSource> AudioSouceSet;  // buffer and playback; the one on this object when unset
-    engine::Weak<PlayerAniController> PlayerAni;       // the character; the first in the scene when unset
+    VoiceRepeatCharacterRef PlayerAni;                 // the character; the first in the scene when unset
     float _RecLowLimit = 0.04f;                        // floor of every loudness slot
     int _Mic_Rec_Freq = 10000;                         // samples per second
     int _Mic_Max_Rec_Sec = 15;                         // length of the looping buffer
@@ -50,7 +42,7 @@ public:
     float _Had_Ply_Secs = 0;                           // playback position
     float _AvgVol = 0;                                 // peak of the newest samples
     float _AvgVol_Duration = 1;                        // silence still allowed
-    State state;
+    std::optional<AnimalsStates> state;                // none until first written
     int m_rec_start_pos = 0;                           // recording start in the buffer (sample)
     int m_rec_end_pos = 0;                             // recording end in the buffer (sample)
 
@@ -61,12 +53,12 @@ public:
     void Publish(engine::Fields& f) const override;
 
     // The state; writing a different one runs the old state's exit and the new one's entry.
-    AnimalsStates currentState() const { return state.currentState.value_or(AnimalsStates::Idle); }
+    AnimalsStates currentState() const { return state.value_or(AnimalsStates::Idle); }
     void SetCurrentState(AnimalsStates next);
     // The clip the microphone records into (shared with the audio source).
     const std::shared_ptr<engine::AudioClip>& buffer() const { return _buffer; }
 
-    // Handlers, named after their state.
+    // Handlers, named after their state; the switches in SetCurrentState and Update call them.
     void Idle_EnterState();
     void Idle_StateUpdate();
     void Listen_EnterState();
@@ -80,17 +72,14 @@ public:
     void Stop_EnterState();
 
 private:
-    // Binds the three handlers of a state, looking them up once per state.
-    void ConfigureCurrentState(AnimalsStates s);
     // Peak of the newest 256 samples into _AvgVol, and the threshold's upkeep.
     void MeasureLoudness();
     // Stops the microphone, drops the old buffer and starts a new looping one.
     void RestartRecording();
     int BufferLength() const;
 
-    std::map<AnimalsStates, std::map<std::string, Callback>> _cache;  // bound handlers
-    std::vector<float> m_dataForCalAvgVol;                             // analysis window, 256 samples
-    std::shared_ptr<engine::AudioClip> _buffer;                        // the microphone's clip
+    std::vector<float> m_dataForCalAvgVol;             // analysis window, 256 samples
+    std::shared_ptr<engine::AudioClip> _buffer;        // the microphone's clip
 };
 
 // "Idle", "Listen", "Speak", "PlayAction", "Stop".
