@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "character/RepeatStateMachine.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/MicrophoneFeed.h"
 #include "engine/core/Runtime.h"
 #include "tests/character/HomeGame.h"
@@ -179,6 +182,67 @@ TEST_F(VoiceRepeat, HandlersAreBoundOncePerState) {
     repeat->SetCurrentState(AnimalsStates::PlayAction);
     repeat->SetCurrentState(AnimalsStates::Idle);
     EXPECT_NE(repeat->buffer(), buffer);  // a new buffer for each time Idle is entered
+}
+
+namespace {
+// The character as voice repeat sees it: free or busy, and two poses.
+struct PosesOnly : VoiceRepeatCharacter {
+    bool free = true;
+    std::vector<std::string> poses;
+    bool IsCanSpeak() const override { return free; }
+    void SetListenState(bool on) override { poses.push_back(on ? "listen" : "-listen"); }
+    void SetSpeakState(bool on) override { poses.push_back(on ? "speak" : "-speak"); }
+};
+}  // namespace
+
+TEST_F(VoiceRepeat, TheCharacterGivenIsAskedWhetherItIsFreeAndTakesThePosesInTurn) {
+    PosesOnly character;
+    repeat->PlayerAni = &character;
+    character.free = false;
+    repeat->SetCurrentState(AnimalsStates::PlayAction);
+    MicrophoneFeed::QueueTone(kTone, 0.3, 3);
+    Frames(30);
+    EXPECT_TRUE(Is(AnimalsStates::PlayAction));  // busy: it does not listen
+    character.free = true;
+    ASSERT_GE(Until(AnimalsStates::Listen, 0.5), 0);
+    character.free = false;  // busy while listening: the recording is dropped
+    Frames(1);
+    EXPECT_TRUE(Is(AnimalsStates::PlayAction));
+    EXPECT_EQ(character.poses, (std::vector<std::string>{"-speak", "-listen", "-listen", "-speak", "listen",
+                                                         "-listen", "-speak", "-listen"}));
+
+    MicrophoneFeed::Reset();
+    MicrophoneFeed::QueueTone(kTone, 0.3, 0.5);
+    MicrophoneFeed::QueueSilence(5);
+    character.free = true;
+    character.poses.clear();
+    ASSERT_GE(Until(AnimalsStates::Speak, 3), 0);
+    ASSERT_GE(Until(AnimalsStates::Idle, 3), 0);
+    EXPECT_EQ(character.poses, (std::vector<std::string>{"-listen", "-speak", "listen", "-listen", "speak",
+                                                         "-speak", "-listen", "-speak"}));
+}
+
+TEST_F(VoiceRepeat, ACharacterThatIsDestroyedIsNoLongerAsked) {
+    PlayerAniController* character;
+    {
+        engine::BuildScope scope;
+        auto& g = engine::GameObject::Create("Cat");
+        auto& voice = g.AddComponent<engine::AudioSource>();
+        voice.clip = engine::AudioClip::Create("Chatter", 80000, 1, 8000);
+        voice.loop = true;
+        character = &g.AddComponent<PlayerAniController>();
+        character->AudioSet = &voice;
+    }
+    repeat->PlayerAni = character;
+    Frames(1);
+    character->AudioSet->Play();
+    repeat->SetCurrentState(AnimalsStates::PlayAction);
+    Frames(3);
+    EXPECT_TRUE(Is(AnimalsStates::PlayAction));  // its voice is busy
+    engine::Destroy(&character->gameObject());
+    Frames(2);  // its memory is gone by now
+    EXPECT_FALSE(repeat->PlayerAni);
+    EXPECT_TRUE(Is(AnimalsStates::PlayAction));  // no character to come back for
 }
 
 // The child speaks to the cat: it listens, then says it back in its raised voice.
