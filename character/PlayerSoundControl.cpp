@@ -18,9 +18,8 @@ void PlayerSoundControl::Awake() {
     if (!PlayerControl) PlayerControl = GetComponent<PlayerAniController>();
     // Heard for the life of this component, switched on or off, as the character's own fall is.
     _listening = PlayerControl;
-    if (PlayerAniController* c = _listening.get()) c->HeadFallCall.Add(this, kHeadStarSound, [this](PlayerAniController*) {
-        HeadStarSound();
-    });
+    if (PlayerAniController* c = _listening.get())
+        c->HeadFallCall.Add(this, kHeadStarSound, [this](PlayerAniController*) { HeadStarSound(); });
 }
 
 void PlayerSoundControl::OnDestroy() {
