@@ -1,6 +1,5 @@
 // chatty: the game. Without options it opens a window; with --headless it runs
 // the same scenes on a simulated clock, driven by a script (see docs/driver.md).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/Startup.h"
 #include "engine/platform/Application.h"
@@ -145,16 +143,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The desktop window unless told otherwise (and when a display is there).
+    // The desktop window unless told otherwise (and when a display is there); else headless.
+    engine::BackendOptions bo;
+    bo.width = engine::Screen::width();
+    bo.height = engine::Screen::height();
+    bo.title = engine::Application::productName();
+    if (bo.title.empty()) bo.title = engine::SceneManager::app().name;
+    bo.frameTime = args.frameTime;
     std::unique_ptr<engine::Backend> backend;
     bool wantWindow = args.window || (!args.headless && args.script.empty());
 #ifdef CHATTY_DESKTOP_BACKEND
     if (wantWindow) {
         backend = engine::CreateDesktopBackend();
-        engine::BackendOptions bo;
-        bo.width = engine::Screen::width();
-        bo.height = engine::Screen::height();
-        bo.title = engine::Application::productName();
         if (backend && !backend->Open(bo)) backend.reset();
         if (!backend) {
             if (args.window) return 2;  // the error is in the log
@@ -167,17 +167,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
+    if (!backend) {
+        backend = engine::CreateHeadlessBackend();
+        backend->Open(bo);
+    }
 
+    // One run loop over either backend: a script's lines decide each frame's time (the
+    // simulated clock, also in a window), otherwise the backend's clock does.
+    engine::Backend* b = backend.get();
     engine::Driver driver(std::cout);
     driver.frameTime = args.frameTime;
-    if (backend) {
-        engine::Backend* b = backend.get();
-        // A script against a real window keeps to the simulated clock but shows every frame.
-        driver.afterFrame = [b] {
-            b->Present();
-            return b->PumpEvents();
-        };
-    }
+    driver.afterFrame = [b] {
+        b->Present();
+        return b->PumpEvents();
+    };
 
     int status = 0;
     if (!args.script.empty()) {
@@ -191,21 +194,15 @@ int main(int argc, char** argv) {
             }
             status = RunScript(driver, in, false);
         }
-    } else if (backend) {
-        // Real time: each frame runs the time that really passed (at most 0.1 s).
-        double last = backend->Now();
-        while (backend->PumpEvents() && !engine::Application::quitRequested()) {
-            double now = backend->Now();
-            double dt = std::min(0.1, std::max(0.0, now - last));
-            last = now;
-            engine::Runtime::Get().Step(dt > 0 ? dt : 1.0 / 60);
-            backend->Present();
-        }
     } else {
-        while (!engine::Application::quitRequested()) driver.RunFrames(60);
+        bool open = b->PumpEvents();
+        while (open && !engine::Application::quitRequested()) {
+            engine::Runtime::Get().Step(b->NextFrameSeconds());
+            open = driver.afterFrame();
+        }
     }
 
-    if (backend) backend->Close();
+    backend->Close();
     std::cout.flush();
     engine::Runtime::Shutdown();
     return status;

@@ -56,6 +56,41 @@ float Input::GetAxisRaw(bool horizontal) {
                  int(h[size_t(KeyCode::Down)] || h[size_t(KeyCode::S)]));
 }
 
+float Input::GetAxisRaw(const std::string& axis) {
+    if (axis == "Horizontal") return GetAxisRaw(true);
+    if (axis == "Vertical") return GetAxisRaw(false);
+    return 0;
+}
+float Input::GetAxis(const std::string& axis) { return GetAxisRaw(axis); }
+
+namespace {
+// The key behind a named button, or KeyCode::Count.
+KeyCode ButtonKey(const std::string& button) {
+    if (button == "Submit") return KeyCode::Return;
+    if (button == "Cancel") return KeyCode::Escape;
+    return KeyCode::Count;
+}
+}  // namespace
+
+bool Input::GetButtonDown(const std::string& b) { KeyCode k = ButtonKey(b); return k != KeyCode::Count && GetKeyDown(k); }
+bool Input::GetButton(const std::string& b) { KeyCode k = ButtonKey(b); return k != KeyCode::Count && GetKey(k); }
+bool Input::GetButtonUp(const std::string& b) { KeyCode k = ButtonKey(b); return k != KeyCode::Count && GetKeyUp(k); }
+
+bool KeyCodeFromName(const std::string& name, KeyCode& key) {
+    static const std::pair<const char*, KeyCode> names[] = {
+        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape}, {"space", KeyCode::Space},
+        {"return", KeyCode::Return}, {"left", KeyCode::Left},   {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"a", KeyCode::A},
+        {"d", KeyCode::D},           {"s", KeyCode::S},         {"w", KeyCode::W},
+        {"e", KeyCode::E},           {"q", KeyCode::Q}};
+    for (const auto& [n, k] : names)
+        if (name == n) {
+            key = k;
+            return true;
+        }
+    return false;
+}
+
 int Screen::width() { return std::max(1, S().width); }
 int Screen::height() { return std::max(1, S().height); }
 void Screen::SetSize(int w, int h) {
