@@ -22,11 +22,16 @@
 
 namespace {
 
-void Usage() {
+// The options; with `commands`, also every script command.
+void Usage(bool commands = false) {
     std::cout << "usage: chatty [--headless | --window] [--app NAME] [--scene NAME] [--script FILE|-]\n"
                  "              [--data-dir DIR] [--fresh-data] [--seed N] [--size WxH]\n"
                  "              [--clock 2026-12-24T10:00:00] [--frame-time SECONDS] [--assets DIR]\n"
                  "              [--catalog-url URL] [--image-server URL]\n";
+    if (!commands) return;
+    std::cout << "\nScript commands (docs/driver.md tells more):\n";
+    for (const auto& entry : engine::Driver::CommandTable())
+        for (const std::string& form : engine::Driver::CommandForms(entry)) std::cout << "  " << form << "\n";
 }
 
 std::string DefaultDataDir() {
@@ -55,7 +60,7 @@ int Parse(int argc, char** argv, Args& a) {
         if (arg == "--headless") a.headless = true;
         else if (arg == "--window") a.window = true;
         else if (arg == "--fresh-data") a.freshData = true;
-        else if (arg == "--help" || arg == "-h") { Usage(); std::exit(0); }
+        else if (arg == "--help" || arg == "-h") { Usage(true); std::exit(0); }
         else if (arg == "--app" && value(v)) a.start.app = v;
         else if (arg == "--scene" && value(v)) a.start.scene = v;
         else if (arg == "--script" && value(v)) a.script = v;

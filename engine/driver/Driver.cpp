@@ -358,7 +358,7 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
              std::string error;
              return SaveScreenshot(w[1], &error) ? Ok() : Bad("screenshot: " + error);
          }},
-        {"expect", "WHAT ...", "checks what a player or a stored file would see (the expectations below)",
+        {"expect", "WHAT ...", "checks what a player or a stored file would see (one of the expectations)",
          [](Driver& d, const Words& w) {
              if (w.size() < 3) return Bad("usage: expect WHAT ...");
              const CommandEntry* e = Find(Expectations(), "expect " + w[1]);
@@ -491,8 +491,12 @@ const std::vector<Driver::CommandEntry>& Driver::Expectations() {
 }
 
 std::vector<Driver::CommandEntry> Driver::CommandTable() {
-    std::vector<CommandEntry> all = BuiltIn();
-    all.insert(all.end(), Expectations().begin(), Expectations().end());
+    std::vector<CommandEntry> all;
+    for (const auto& e : BuiltIn())
+        if (e.name == "expect")  // the expectations stand in for their gateway
+            all.insert(all.end(), Expectations().begin(), Expectations().end());
+        else
+            all.push_back(e);
     for (const auto& e : Extra()) all.push_back(e);
     return all;
 }

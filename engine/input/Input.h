@@ -40,8 +40,6 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    // Horizontal and vertical axes from the arrow keys and WASD (-1 to 1).
-    static float GetAxisRaw(bool horizontal);
     // The axis "Horizontal" (right minus left) or "Vertical" (up minus down) from the arrows and
     // WASD: -1, 0 or 1, with no smoothing; 0 for any other name.
     static float GetAxisRaw(const std::string& axis);

@@ -146,8 +146,8 @@ struct TouchControlsSystem : System {
         if (s.enabled) {
             ReadTouches();
             // Every source adds up, so nothing pushed reads exactly 0.
-            s.stick = {Cut(s.touchStick.x + s.feedStick.x + Input::GetAxisRaw(true)),
-                       Cut(s.touchStick.y + s.feedStick.y + Input::GetAxisRaw(false))};
+            s.stick = {Cut(s.touchStick.x + s.feedStick.x + Input::GetAxisRaw("Horizontal")),
+                       Cut(s.touchStick.y + s.feedStick.y + Input::GetAxisRaw("Vertical"))};
             for (int b = 0; b < kN; ++b)
                 s.held[size_t(b)] = s.shown[size_t(b)] && (s.buttonFinger[size_t(b)] >= 0 ||
                                                            s.feedButton[size_t(b)] || Input::GetKey(kButtonKeys[b]));
