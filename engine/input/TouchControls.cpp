@@ -162,8 +162,10 @@ struct TouchControlsSystem : System {
     // The knob sits where the stick points; a held button is drawn lighter.
     static void Show() {
         State& s = S();
-        if (ui::Widget* knob = s.knob.get())
-            knob->anchoredPosition = s.stick * TouchControls::settings().stickRadius;
+        if (ui::Widget* knob = s.knob.get()) {
+            float m = s.stick.magnitude();  // keys push diagonally to (1, 1): the knob stays on the disc
+            knob->anchoredPosition = (m > 1 ? s.stick / m : s.stick) * TouchControls::settings().stickRadius;
+        }
         for (int b = 0; b < kN; ++b)
             if (ui::Widget* w = s.buttons[size_t(b)].get()) {
                 Color c = kButtonColors[b];
