@@ -83,6 +83,7 @@ struct Proxy {
     std::weak_ptr<void> bodyLife;
     std::vector<Part> parts;
     std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionShape> placeholder;  // the shape of a body with no collider
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     bool mover = false;         // a lone collider moved by its transform: kinematic from then on
     bool kinematic = false;     // as the body was last set up
@@ -100,13 +101,17 @@ struct Proxy {
 };
 
 const Proxy* Of(const btCollisionObject* o) { return static_cast<const Proxy*>(o->getUserPointer()); }
+const Material& MaterialOf(const btCollisionObject* o) {
+    static const Material none;
+    return o && o->getUserPointer() ? Of(o)->material : none;
+}
 
 btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    const Material &ma = Of(a)->material, &mb = Of(b)->material;
+    const Material &ma = MaterialOf(a), &mb = MaterialOf(b);
     return PhysicMaterial::Combine(ma.friction, ma.frictionCombine, mb.friction, mb.frictionCombine);
 }
 btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) {
-    const Material &ma = Of(a)->material, &mb = Of(b)->material;
+    const Material &ma = MaterialOf(a), &mb = MaterialOf(b);
     return PhysicMaterial::Combine(ma.bounce, ma.bounceCombine, mb.bounce, mb.bounceCombine);
 }
 
@@ -204,6 +209,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btTypedConstraint> constraint;
     };
     std::vector<ConfigurableJoint*> joints;
+    std::vector<Rigidbody*> bodies;  // switched on
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
     bool structureDirty = false, jointsDirty = false;
 
@@ -231,6 +237,7 @@ struct PhysicsWorld::Impl {
         for (auto& p : proxies) world.removeCollisionObject(p->object.get());
         proxies.clear();
         joints.clear();
+        bodies.clear();
         pairs.clear();
         structureDirty = jointsDirty = false;
     }
@@ -238,7 +245,7 @@ struct PhysicsWorld::Impl {
     void Add(Proxy& p) {
         bool moving = p.body || p.mover;
         int group = moving ? kBodyGroup : kStillGroup;
-        int mask = moving ? (kBodyGroup | kStillGroup) : kBodyGroup;
+        int mask = p.parts.empty() ? 0 : moving ? (kBodyGroup | kStillGroup) : kBodyGroup;  // a body with no collider meets nothing
         if (p.body) world.addRigidBody(p.rigid(), group, mask);
         else world.addCollisionObject(p.object.get(), group, mask);
     }
@@ -252,9 +259,12 @@ struct PhysicsWorld::Impl {
         bool inWorld = p.object->getBroadphaseHandle() != nullptr;  // cached pairs know the old shape
         if (inWorld) Remove(p);
         for (Part& part : p.parts) part.bt = MakeShape(part.shape);
-        bool single = p.parts.size() == 1 && (!p.body || (Near(p.parts[0].localPos, {}) && Near(p.parts[0].localRot, {})));
+        bool single = !p.parts.empty() && p.parts.size() == 1 && (!p.body || (Near(p.parts[0].localPos, {}) && Near(p.parts[0].localRot, {})));
         p.compound.reset();
-        if (single) {
+        if (p.parts.empty()) {
+            p.placeholder = std::make_unique<btSphereShape>(0.05f);
+            p.object->setCollisionShape(p.placeholder.get());
+        } else if (single) {
             p.object->setCollisionShape(p.parts[0].bt.get());
         } else {
             p.compound = std::make_unique<btCompoundShape>(true, int(p.parts.size()));
@@ -296,7 +306,7 @@ struct PhysicsWorld::Impl {
                 p->material = {m.dynamicFriction, m.bounciness, m.frictionCombine, m.bounceCombine};
                 break;
             }
-        Transform& t = body ? body->transform() : colliders[0]->transform();
+        Transform& t = body ? body->transform() : colliders.at(0)->transform();
         Vector3 pos = t.position();
         Quaternion rot = t.rotation();
         MeasureParts(*p, pos, rot);
@@ -313,7 +323,9 @@ struct PhysicsWorld::Impl {
             p->lastPos = pos;
             p->lastRot = rot;
         } else {
-            p->object = std::make_unique<btCollisionObject>();
+            // A body of no mass: the simulation's fast-body code expects bodies on both sides.
+            btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, nullptr);
+            p->object = std::make_unique<btRigidBody>(info);
             const WorldShape& w = p->parts[0].shape;
             p->object->setWorldTransform(btTransform(B(w.rotation), B(w.center)));
             p->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -323,7 +335,7 @@ struct PhysicsWorld::Impl {
         p->object->setUserPointer(p.get());
         p->object->setFriction(p->material.friction);
         p->object->setRestitution(p->material.bounce);
-        if (std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger; }))
+        if (colliders.empty() || std::any_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger; }))
             p->object->setCollisionFlags(p->object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         BuildShape(*p);
         if (body) SetUpBody(*p);
@@ -349,7 +361,8 @@ struct PhysicsWorld::Impl {
         float mass = b.isKinematic ? 0 : std::max(b.mass, 1e-4f);
         if (mass != p.mass || b.isKinematic != p.kinematic) {
             btVector3 inertia(0, 0, 0);
-            if (mass > 0) rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
+            if (mass > 0 && p.parts.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);  // as a ball of half a unit
+            else if (mass > 0) rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
             rb.setMassProps(mass, inertia);
             int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
             if (b.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -403,6 +416,12 @@ struct PhysicsWorld::Impl {
                 wanted[it->second].second.push_back(c);
             }
         }
+        // Bodies with no solid collider still move (and hold joints).
+        for (Rigidbody* b : bodies)
+            if (b->alive() && b->isActiveAndEnabled() && !bodyIndex.count(b)) {
+                bodyIndex[b] = wanted.size();
+                wanted.push_back({b, {}});
+            }
         auto same = [](const Proxy& p, const std::pair<Rigidbody*, std::vector<Collider*>>& w) {
             if (p.body != w.first || p.parts.size() != w.second.size()) return false;
             if (p.body && p.bodyLife.expired()) return false;
@@ -415,9 +434,18 @@ struct PhysicsWorld::Impl {
         std::vector<std::unique_ptr<Proxy>> kept;
         std::vector<bool> used(wanted.size(), false);
         std::unordered_map<Collider*, size_t> firstCollider;
-        for (size_t i = 0; i < wanted.size(); ++i) firstCollider[wanted[i].second[0]] = i;
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (!wanted[i].second.empty()) firstCollider[wanted[i].second[0]] = i;
         for (auto& p : proxies) {
             auto it = p->parts.empty() ? firstCollider.end() : firstCollider.find(p->parts[0].collider);
+            if (p->parts.empty() && !p->bodyLife.expired()) {
+                auto b = bodyIndex.find(p->body);
+                if (b != bodyIndex.end() && wanted[b->second].second.empty() && !used[b->second]) {
+                    used[b->second] = true;
+                    kept.push_back(std::move(p));
+                    continue;
+                }
+            }
             if (it != firstCollider.end() && !used[it->second] && same(*p, wanted[it->second])) {
                 used[it->second] = true;
                 kept.push_back(std::move(p));
@@ -520,8 +548,9 @@ struct PhysicsWorld::Impl {
                 p.lastRot = rot;
             }
             if (b.isKinematic) continue;
-            if (b._velocityWritten) rb.setLinearVelocity(B(b._velocity)), rb.activate(true);
-            if (b._angularWritten) rb.setAngularVelocity(B(b._angularVelocity)), rb.activate(true);
+            // Frozen axes stay still whatever is written.
+            if (b._velocityWritten) rb.setLinearVelocity(B(b._velocity) * rb.getLinearFactor()), rb.activate(true);
+            if (b._angularWritten) rb.setAngularVelocity(B(b._angularVelocity) * rb.getAngularFactor()), rb.activate(true);
             if (b._force.sqrMagnitude() > 0) rb.applyCentralForce(B(b._force)), rb.activate(true);
             if (b._torque.sqrMagnitude() > 0) rb.applyTorque(B(b._torque)), rb.activate(true);
             if (b._torqueImpulse.sqrMagnitude() > 0) rb.applyTorqueImpulse(B(b._torqueImpulse)), rb.activate(true);
@@ -675,7 +704,10 @@ void PhysicsWorld::ColliderRemoved(Collider* c) {
     _impl->Forget(c);
     _impl->structureDirty = true;
 }
-void PhysicsWorld::BodyChanged(Rigidbody* b) {
+void PhysicsWorld::BodyChanged(Rigidbody* b, bool on) {
+    auto& bs = _impl->bodies;
+    bs.erase(std::remove(bs.begin(), bs.end(), b), bs.end());
+    if (on) bs.push_back(b);
     // Its colliders' touches end without exits when it goes.
     for (auto& p : _impl->proxies)
         if (p->body == b)

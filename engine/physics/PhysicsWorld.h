@@ -22,7 +22,7 @@ public:
     void ColliderAdded(Collider* c);
     // Forgets the collider's touches without exits.
     void ColliderRemoved(Collider* c);
-    void BodyChanged(Rigidbody* b);
+    void BodyChanged(Rigidbody* b, bool on);
     void JointChanged(ConfigurableJoint* j, bool on);
     // The number of kept bodies and lone colliders (for the scene dump and tests).
     int objectCount() const;

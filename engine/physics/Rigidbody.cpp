@@ -64,8 +64,8 @@ void Rigidbody::Sleep() {
     _velocityWritten = _angularWritten = true;
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().BodyChanged(this); }
-void Rigidbody::OnDisable() { PhysicsWorld::Get().BodyChanged(this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Get().BodyChanged(this, true); }
+void Rigidbody::OnDisable() { PhysicsWorld::Get().BodyChanged(this, false); }
 
 void Rigidbody::Publish(Fields& f) const {
     f.Add("mass", mass);
