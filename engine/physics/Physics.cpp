@@ -110,8 +110,8 @@ const std::string& RaycastHit::name() const {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody* b : t->gameObject().GetComponents<Rigidbody>())
-            if (b->isActiveAndEnabled()) return b;
+        for (const auto& c : t->gameObject().components())
+            if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->isActiveAndEnabled()) return b;
     return nullptr;
 }
 

@@ -80,6 +80,7 @@ struct Material {
 
 struct Proxy {
     Rigidbody* body = nullptr;  // null: a lone collider
+    Rigidbody* rider = nullptr; // a lone trigger's body, when it rides on one
     std::weak_ptr<void> bodyLife;
     std::vector<Part> parts;
     std::unique_ptr<btCompoundShape> compound;
@@ -123,8 +124,8 @@ public:
         if (!a->isActive() && !b->isActive()) return false;
         if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
         const Proxy *pa = Of(a), *pb = Of(b);
-        Rigidbody* ba = pa->body ? pa->body : pa->parts.empty() ? nullptr : pa->parts[0].collider->attachedRigidbody();
-        Rigidbody* bb = pb->body ? pb->body : pb->parts.empty() ? nullptr : pb->parts[0].collider->attachedRigidbody();
+        Rigidbody* ba = pa->body ? pa->body : pa->rider;
+        Rigidbody* bb = pb->body ? pb->body : pb->rider;
         return !(ba && ba == bb);
     }
 };
@@ -215,12 +216,18 @@ struct PhysicsWorld::Impl {
 
     struct PairState {
         bool trigger;
-        long long stamp;
+        long long stamp;       // the last step it touched in
+        size_t touch = 0;      // its place in `touches` in that step
+        bool fresh = false;    // began in that step
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs;
     long long stamp = 0;
     std::vector<Touch> touches;       // this step's, reused
-    std::unordered_map<PairKey, size_t, PairHash> touchIndex;
+    struct Event {
+        Touch touch;
+        Phase phase;
+    };
+    std::vector<Event> events;        // this step's calls, reused
 
     Impl() {
         world.setGravity(B(gravity));
@@ -329,6 +336,7 @@ struct PhysicsWorld::Impl {
             const WorldShape& w = p->parts[0].shape;
             p->object->setWorldTransform(btTransform(B(w.rotation), B(w.center)));
             p->object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            p->object->forceActivationState(ISLAND_SLEEPING);  // sleeping bodies against it cost nothing
             p->lastPos = w.center;
             p->lastRot = w.rotation;
         }
@@ -340,7 +348,8 @@ struct PhysicsWorld::Impl {
         BuildShape(*p);
         if (body) SetUpBody(*p);
         // A trigger riding on a body moves with it from the start.
-        if (!body && colliders[0]->attachedRigidbody()) MakeMover(*p, false);
+        if (!body) p->rider = colliders[0]->attachedRigidbody();
+        if (p->rider) MakeMover(*p, false);
         Add(*p);
         return p;
     }
@@ -456,6 +465,8 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < wanted.size(); ++i)
             if (!used[i]) kept.push_back(Create(wanted[i].first, wanted[i].second));
         proxies = std::move(kept);
+        for (auto& p : proxies)
+            if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
     }
 
     Proxy* BodyProxy(const Rigidbody* b) {
@@ -608,16 +619,20 @@ struct PhysicsWorld::Impl {
             if (!trigger && !p0->dynamic() && !p1->dynamic()) continue;
             bool flip = c1 < c0;
             PairKey key = flip ? PairKey{c1, c0} : PairKey{c0, c1};
-            auto [it, fresh] = touchIndex.try_emplace(key, touches.size());
-            if (fresh) {
-                bool report = Listens(c0->gameObject()) || Listens(c1->gameObject());
-                if (!report)
-                    for (Collider* c : {c0, c1})
-                        if (Rigidbody* b = c->attachedRigidbody()) report = report || Listens(b->gameObject());
+            auto [it, added] = pairs.try_emplace(key, PairState{trigger, 0});
+            if (added) it->second.fresh = true;
+            if (it->second.stamp != stamp) {
+                if (!added) it->second.fresh = false;
+                it->second.stamp = stamp;
+                it->second.touch = touches.size();
+                Rigidbody* b0 = p0->body ? p0->body : p0->rider;
+                Rigidbody* b1 = p1->body ? p1->body : p1->rider;
+                bool report = Listens(c0->gameObject()) || Listens(c1->gameObject()) ||
+                              (b0 && Listens(b0->gameObject())) || (b1 && Listens(b1->gameObject()));
                 Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
                 touches.push_back(Touch{key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1, {}});
             }
-            Touch& t = touches[it->second];
+            Touch& t = touches[it->second.touch];
             if (!t.report || trigger) continue;
             // Side a's view: the normal points from b towards a.
             Vector3 n = V(pt.m_normalWorldOnB);
@@ -630,20 +645,15 @@ struct PhysicsWorld::Impl {
     void Report() {
         ++stamp;
         touches.clear();
-        touchIndex.clear();
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) Gather(*dispatcher.getManifoldByIndexInternal(i), false);
         const auto& predicted = world.predictive();
         for (int i = 0; i < predicted.size(); ++i) Gather(*predicted[i], true);
 
-        struct Event {
-            Touch touch;
-            Phase phase;
-        };
-        std::vector<Event> events;
+        events.clear();
         for (Touch& t : touches) {
-            auto [it, fresh] = pairs.try_emplace(PairKey{t.a, t.b}, PairState{t.trigger, stamp});
-            it->second.stamp = stamp;
-            if (t.report) events.push_back({std::move(t), fresh ? Phase::Enter : Phase::Stay});
+            if (!t.report) continue;
+            Phase phase = pairs.at(PairKey{t.a, t.b}).fresh ? Phase::Enter : Phase::Stay;
+            events.push_back({std::move(t), phase});
         }
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->second.stamp == stamp) {
@@ -657,6 +667,7 @@ struct PhysicsWorld::Impl {
             it = pairs.erase(it);
         }
         for (const Event& e : events) Dispatch(e.touch, e.phase);
+        events.clear();
     }
 
     void Dispatch(const Touch& t, Phase phase) {
