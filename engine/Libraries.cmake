@@ -28,3 +28,7 @@ if(CHATTY_DESKTOP)
     target_compile_definitions(engine_desktop INTERFACE CHATTY_DESKTOP_BACKEND=1)
   endif()
 endif()
+
+# Rigid bodies, contacts and joints (engine/physics/PhysicsWorld.cpp); no game code sees its types.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+target_link_libraries(engine PRIVATE PkgConfig::BULLET)
