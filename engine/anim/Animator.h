@@ -102,7 +102,7 @@ public:
     float speed = 1;  // multiplies every state's speed
     bool ikPass = false;  // calls OnAnimatorIK after each pose
     IKLimb limbs[4];      // by AvatarIKGoal: the chains the IK pass bends
-    std::string body;     // path of the body part (hips) that bodyPosition moves; "" is the object
+    std::string body;     // path of the body part (hips) that bodyPosition moves; "": none (reads the object, moves nothing)
 
     // Parameters; an unknown name, or one of another kind, is a warning and does nothing.
     void SetTrigger(std::string_view name);
