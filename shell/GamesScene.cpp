@@ -18,6 +18,10 @@ constexpr float kTile = 200;        // a button's width and height
 constexpr float kPitch = 220;       // from one button to the next
 constexpr float kPicture = 150;     // the picture inside it
 constexpr float kTop = 140;         // the title and the top buttons
+constexpr float kNarrow = 1000;     // a screen narrower than this (canvas units) has the title under the buttons
+constexpr float kTitleDrop = 100;   // how far the title goes down then
+
+float TopOf(Vector2 size) { return size.x < kNarrow ? kTop + kTitleDrop : kTop; }
 constexpr float kBottom = 110;      // the page arrows
 constexpr float kSide = 20;
 
@@ -58,7 +62,7 @@ namespace GamesScene {
 Grid GridFor(Vector2 size) {
     Grid g;
     g.columns = std::max(1, int((size.x - 2 * kSide - kTile) / kPitch) + 1);
-    g.rows = std::max(1, int((size.y - kTop - kBottom - kTile) / kPitch) + 1);
+    g.rows = std::max(1, int((size.y - TopOf(size) - kBottom - kTile) / kPitch) + 1);
     return g;
 }
 
@@ -69,13 +73,14 @@ void Build(const std::vector<Entry>& entries) {
     backdrop.color = Sky;
     Transform& t = canvas.transform();
     auto& games = GameObject::Create("UIGames", &t).AddComponent<UIGames>();
-    AddLabel(t, "Title", "Mini Games", {0.5f, 1}, {0, -70}, {800, 90}, 64).bold = true;
 
     // As many buttons to a page as the screen holds, centred between the top and the arrows.
     const float k = canvas.scaleFactor();
     const Vector2 size{float(Screen::width()) / k, float(Screen::height()) / k};
+    const float top = TopOf(size);
+    AddLabel(t, "Title", "Mini Games", {0.5f, 1}, {0, -70 - (top - kTop)}, {800, 90}, 64).bold = true;
     const Grid grid = GridFor(size);
-    const float middle = (kBottom - kTop) / 2;  // from the canvas's centre
+    const float middle = (kBottom - top) / 2;  // from the canvas's centre
     auto& pages = GameObject::Create("UIGamesPages", &t).AddComponent<UIGamesPages>();
     const size_t perPage = size_t(grid.perPage());
     for (size_t first = 0; first < entries.size(); first += perPage) {
