@@ -99,6 +99,18 @@ bool DataFiles::Exists(std::string_view name) {
     return ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::uintmax_t> DataFiles::SizeOf(std::string_view name) {
+    if (!IsPlainName(name)) return std::nullopt;
+    if (InMemory()) {
+        auto it = Memory().find(name);
+        if (it == Memory().end()) return std::nullopt;
+        return it->second.size();
+    }
+    struct stat st{};
+    if (::stat(PathOf(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return std::uintmax_t(st.st_size);
+}
+
 std::optional<std::string> DataFiles::Read(std::string_view name) {
     if (!IsPlainName(name)) return std::nullopt;
     if (InMemory()) {

@@ -10,6 +10,7 @@
 // the old file or the new one, never a part. When the run keeps everything in
 // memory (no data folder), the data-folder operations work on an in-memory
 // folder that a fresh run empties.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     static std::string PathOf(std::string_view name);
 
     static bool Exists(std::string_view name);
+    // The file's length in bytes; nothing when it is absent, not a plain file or the name is bad.
+    static std::optional<std::uintmax_t> SizeOf(std::string_view name);
     // The file's bytes; nothing when it is absent, unreadable or the name is bad.
     static std::optional<std::string> Read(std::string_view name);
     // Writes `data` atomically, replacing the file; false and `error` set on failure.
