@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,15 @@ public:
     static bool Write(std::string_view name, std::string_view data, std::string* error = nullptr);
     // Removes the file; true when it is gone afterwards (also when it never was there).
     static bool Delete(std::string_view name, std::string* error = nullptr);
+
+    // True when plain name `name` matches `pattern`: '*' stands for any run of characters, '?' for one.
+    static bool NameMatches(std::string_view pattern, std::string_view name);
+    // Removes from `folder` what the game writes there and nothing else: the preference store
+    // (with its journals and the damaged copies kept aside), the files whose names match one of
+    // `patterns`, and the temporary files that interrupted writes of those left. Subfolders,
+    // links and every other file stay. False and `error` set when one could not be removed.
+    static bool RemoveOwnFiles(const std::string& folder, const std::vector<std::string>& patterns,
+                               std::string* error = nullptr);
 
     // --- other folders, by full path ---
     static bool FolderExists(const std::string& folder);

@@ -28,7 +28,8 @@ struct Write {
 
 // One run of the program, killed `killAfter` from its start; the numbers of the lines it
 // acknowledged before it died.
-std::vector<int> RunAndKill(const std::string& dir, const std::string& script, std::chrono::microseconds killAfter) {
+std::vector<int> RunAndKill(const std::string& dir, const std::string& script, std::chrono::microseconds killAfter,
+                            std::string& text) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {};
     pid_t pid = fork();
@@ -55,7 +56,7 @@ std::vector<int> RunAndKill(const std::string& dir, const std::string& script, s
             done += size_t(n);
         }
     });
-    std::string text;
+    text.clear();
     auto readSome = [&](int timeoutMs) {
         pollfd p{out[0], POLLIN, 0};
         if (poll(&p, 1, timeoutMs) <= 0) return false;
@@ -107,7 +108,8 @@ TEST(SavesSurviveAKill, EveryAcknowledgedValueIsThereAfterEachKill) {
             writes.push_back(w);
         }
         auto killAfter = std::chrono::microseconds(random() % 120000);
-        std::vector<int> acknowledged = RunAndKill(dir, script, killAfter);
+        std::string printed;
+        std::vector<int> acknowledged = RunAndKill(dir, script, killAfter, printed);
         ++kills;
         int last = 0;
         for (int line : acknowledged) {
@@ -141,7 +143,8 @@ TEST(SavesSurviveAKill, EveryAcknowledgedValueIsThereAfterEachKill) {
             sqlite3_close(db);  // killed before the table was made
             continue;
         }
-        for (const auto& [key, value] : inFlight) expected.try_emplace(key, value);
+        for (const auto& [key, value] : inFlight)
+            if (!expected.count(key)) expected[key] = "(gone)";  // never acknowledged: may be absent
         for (auto& [key, value] : expected) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             bool there = sqlite3_step(stmt) == SQLITE_ROW;
@@ -154,9 +157,13 @@ TEST(SavesSurviveAKill, EveryAcknowledgedValueIsThereAfterEachKill) {
             }
             EXPECT_EQ(stored, value) << "round " << round << ", key " << key;
         }
+        std::erase_if(expected, [](const auto& kv) { return kv.second == "(gone)"; });
         sqlite3_finalize(stmt);
         sqlite3_close(db);
-        if (HasFailure()) break;
+        if (HasFailure()) {
+            std::cout << "round " << round << " printed:\n" << printed.substr(0, 3000) << "\n";
+            break;
+        }
     }
     std::cout << kills << " kills, " << acknowledgedWrites << " acknowledged writes\n";
     EXPECT_GE(kills, 20);
