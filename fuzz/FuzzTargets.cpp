@@ -27,6 +27,54 @@ std::string CheckDescriptor(const MoreAppsHandler::MoreAppsDescriptor& d) {
     return "";
 }
 
+std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The file with every whole chunk's checksum made right, so that mutated chunk contents reach
+// the decoder instead of stopping at the checksum.
+std::vector<std::uint8_t> WithGoodChecksums(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> out(data, data + size);
+    std::size_t pos = 8;
+    while (size >= pos + 12) {
+        std::size_t length = (std::size_t(out[pos]) << 24) | (std::size_t(out[pos + 1]) << 16) |
+                             (std::size_t(out[pos + 2]) << 8) | out[pos + 3];
+        if (length > size - pos - 12) break;
+        std::uint32_t crc = Crc(&out[pos + 4], length + 4);
+        for (int k = 0; k < 4; ++k) out[pos + 8 + length + std::size_t(k)] = std::uint8_t(crc >> (24 - 8 * k));
+        pos += 12 + length;
+    }
+    return out;
+}
+
+std::string DecodeChecked(const std::uint8_t* data, std::size_t size) {
+    for (int cap : {engine::kIconMaxSide, engine::kImageMaxSide}) {
+        engine::Image image;
+        std::string error;
+        if (!engine::DecodePng(data, size, image, &error, cap)) {
+            if (error.empty()) return "a refusal without a reason";
+            if (!image.rgba.empty()) return "a refused file left pixels behind";
+            continue;
+        }
+        if (image.width < 1 || image.height < 1 || image.width > cap || image.height > cap)
+            return "an image outside the cap: " + std::to_string(image.width) + "x" + std::to_string(image.height);
+        if (image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4) return "wrong pixel count";
+        // What decodes encodes again and reads back the same.
+        if (image.rgba.size() <= 64 * 64 * 4) {
+            std::vector<std::uint8_t> again = engine::EncodePng(image);
+            engine::Image back;
+            if (!engine::DecodePng(again.data(), again.size(), back, &error, cap) || back.rgba != image.rgba)
+                return "a decoded image does not survive encoding";
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string Catalogue(const std::uint8_t* data, std::size_t size) {
@@ -50,26 +98,9 @@ std::string Catalogue(const std::uint8_t* data, std::size_t size) {
 }
 
 std::string Png(const std::uint8_t* data, std::size_t size) {
-    for (int cap : {engine::kIconMaxSide, engine::kImageMaxSide}) {
-        engine::Image image;
-        std::string error;
-        if (!engine::DecodePng(data, size, image, &error, cap)) {
-            if (error.empty()) return "a refusal without a reason";
-            if (!image.rgba.empty()) return "a refused file left pixels behind";
-            continue;
-        }
-        if (image.width < 1 || image.height < 1 || image.width > cap || image.height > cap)
-            return "an image outside the cap: " + std::to_string(image.width) + "x" + std::to_string(image.height);
-        if (image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4) return "wrong pixel count";
-        // What decodes encodes again and reads back the same.
-        if (image.rgba.size() <= 64 * 64 * 4) {
-            std::vector<std::uint8_t> again = engine::EncodePng(image);
-            engine::Image back;
-            if (!engine::DecodePng(again.data(), again.size(), back, &error, cap) || back.rgba != image.rgba)
-                return "a decoded image does not survive encoding";
-        }
-    }
-    return "";
+    if (std::string problem = DecodeChecked(data, size); !problem.empty()) return problem;
+    std::vector<std::uint8_t> mended = WithGoodChecksums(data, size);
+    return DecodeChecked(mended.data(), mended.size());
 }
 
 std::string DriverLine(const std::uint8_t* data, std::size_t size) {
