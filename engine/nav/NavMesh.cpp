@@ -343,7 +343,12 @@ World* Current() {
 
 unsigned Generation() { return Nav().generation; }
 
-void WalkableEnabled(int delta) { Nav().walkables = std::max(0, Nav().walkables + delta); }
+void WalkableEnabled(int delta) {
+    Owned& n = Nav();
+    n.walkables = std::max(0, n.walkables + delta);
+    // The last ground switched off or destroyed (its scene unloading): the mesh goes with it.
+    if (delta < 0 && n.walkables == 0 && n.state != State::Due) Drop();
+}
 
 }  // namespace nav
 

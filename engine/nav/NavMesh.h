@@ -12,11 +12,11 @@
 //   engine::NavMeshHit hit;
 //   if (engine::NavMesh::SamplePosition(point, hit, 2)) agent->SetDestination(hit.position);
 //
-// The mesh belongs to the scene: it is dropped when the scene unloads, and the
-// next scene builds its own the first time an agent or a query needs it (when
-// it has walkable ground). It does not follow colliders that move or switch
-// afterwards: call Build() again to take them in. Headless and desktop runs
-// build the same mesh.
+// The mesh belongs to the scene: it is dropped when the scene unloads (when no
+// walkable mark is left switched on), and the next scene builds its own the
+// first time an agent or a query needs it. It does not follow colliders that
+// move or switch afterwards: call Build() again to take them in. Headless and
+// desktop runs build the same mesh.
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshWalkable.h"
 #include "engine/physics/Physics.h"
@@ -104,4 +106,25 @@ TEST_F(NavMeshBuild, SteepAndTurnedGroundFollowsTheSlopeLimit) {
     // 2.5 m up each ramp from its centre, on its top face.
     EXPECT_TRUE(NavMesh::SamplePosition(gentle.transform().TransformPoint({0, 0.1f, -2.5f}), hit, 0.5f));
     EXPECT_FALSE(NavMesh::SamplePosition(steep.transform().TransformPoint({0, 0.1f, -2.5f}), hit, 0.5f));
+}
+
+TEST(NavMeshScenes, EachSceneBuildsItsOwnMesh) {
+    SceneManager::Register("NavWalled", [] {
+        testnav::Ground(30);
+        testnav::Wall({0, 1, 0}, {4, 2, 4});
+    });
+    SceneManager::Register("NavOpen", [] { testnav::Ground(30); });
+    AppDefinition app;
+    app.name = "nav-test";
+    app.scenes = {"NavWalled", "NavOpen"};
+    SceneManager::RegisterApp(app);
+    SceneManager::UseApp("nav-test");
+    Runtime::Start({});
+    NavMeshHit hit;
+    for (const char* scene : {"NavWalled", "NavOpen", "NavWalled"}) {
+        ASSERT_TRUE(SceneManager::LoadSceneNow(scene));
+        Runtime::Get().Step(1.0 / 60);
+        EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, hit, 0.2f), std::string(scene) == "NavOpen") << scene;
+    }
+    Runtime::Shutdown();
 }
