@@ -70,6 +70,8 @@ public:
 } navSystem;
 const bool registered = (Runtime::AddSystem(&navSystem), true);
 
+std::vector<float> Outline(const Vector3 (&c)[8]);
+
 // Triangles gathered from the colliders, with an area per triangle.
 struct Soup {
     std::vector<float> verts;
@@ -80,9 +82,25 @@ struct Soup {
     float bmax[3] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                      -std::numeric_limits<float>::max()};
     bool anyWalkable = false;
+    // Sampling keeps only the faces of a solid, so the inside of a box would be
+    // open floor: each box's inside is marked unwalkable from above its outline.
+    struct Inside {
+        std::vector<float> outline;  // x, y, z per corner; y unused
+        float bottom, top;
+    };
+    std::vector<Inside> insides;
 
     // A box given by its 8 corners (bit 0: +x, bit 1: +y, bit 2: +z of its own axes).
-    void AddBox(const Vector3 (&c)[8], bool walkable, float maxSlope) {
+    void AddBox(const Vector3 (&c)[8], bool walkable, float maxSlope, float cellHeight) {
+        float bottom = c[0].y, top = c[0].y;
+        for (const Vector3& v : c) bottom = std::min(bottom, v.y), top = std::max(top, v.y);
+        if (!walkable) {
+            insides.push_back({Outline(c), bottom, top});
+        } else if (std::fabs(c[2].y - c[0].y) > 0 && std::fabs(c[1].y - c[0].y) < 1e-3f &&
+                   std::fabs(c[4].y - c[0].y) < 1e-3f) {
+            // Upright ground: below its top; a tilted one (a ramp) has no room inside worth marking.
+            insides.push_back({Outline(c), bottom, top - cellHeight / 2});
+        }
         int base = int(verts.size() / 3);
         Vector3 mid;
         for (const Vector3& v : c) {
@@ -112,6 +130,27 @@ struct Soup {
         }
     }
 };
+
+// The convex outline of the corners seen from above, going round.
+std::vector<float> Outline(const Vector3 (&c)[8]) {
+    Vector3 p[8];
+    std::copy(std::begin(c), std::end(c), p);
+    std::sort(std::begin(p), std::end(p), [](Vector3 a, Vector3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
+    auto turn = [](Vector3 o, Vector3 a, Vector3 b) { return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x); };
+    Vector3 hull[16];
+    int k = 0;
+    for (int i = 0; i < 8; ++i) {  // lower half, then upper half
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        hull[k++] = p[i];
+    }
+    for (int i = 6, low = k + 1; i >= 0; --i) {
+        while (k >= low && turn(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+        hull[k++] = p[i];
+    }
+    std::vector<float> out;
+    for (int i = 0; i < k - 1; ++i) out.insert(out.end(), {hull[i].x, 0.f, hull[i].z});
+    return out;
+}
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
@@ -166,7 +205,7 @@ Soup Gather(const NavMeshBuildSettings& s) {
         if (!walkable && !blocks) continue;
         for (Collider* c : colliders) {
             Vector3 corners[8];
-            if (c->enabled() && !c->isTrigger && Corners(*c, corners)) soup.AddBox(corners, walkable, s.agentMaxSlope);
+            if (c->enabled() && !c->isTrigger && Corners(*c, corners)) soup.AddBox(corners, walkable, s.agentMaxSlope, s.cellHeight);
         }
     }
     return soup;
@@ -237,6 +276,9 @@ std::string BuildData(const Soup& soup, const NavMeshBuildSettings& s, unsigned 
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
         return "out of memory";
     solid.reset();
+    for (const Soup::Inside& in : soup.insides)
+        if (in.outline.size() >= 9)
+            rcMarkConvexPolyArea(&ctx, in.outline.data(), int(in.outline.size() / 3), in.bottom, in.top, RC_NULL_AREA, *chf);
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return "the walkable regions could not be found";

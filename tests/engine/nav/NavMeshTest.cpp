@@ -128,3 +128,16 @@ TEST(NavMeshScenes, EachSceneBuildsItsOwnMesh) {
     }
     Runtime::Shutdown();
 }
+
+TEST_F(NavMeshBuild, TheInsideOfABoxIsNoFloor) {
+    testnav::Ground(30);
+    testnav::Wall({0, 3, 0}, {8, 6, 8});                   // a house with room to stand inside
+    auto& stage = testnav::Walkable({9, 1.5f, 9}, {6, 3, 6});  // a stage to walk on, solid below
+    stage.transform().localRotation = Quaternion::Euler(0, 30, 0);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 3));    // no floor in the house
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 6, 0}, hit, 0.5f));  // nor on its roof
+    EXPECT_FALSE(NavMesh::SamplePosition({9, 0, 9}, hit, 1));     // nor under the stage
+    ASSERT_TRUE(NavMesh::SamplePosition({9, 3, 9}, hit, 0.5f));   // but on it
+    EXPECT_NEAR(hit.position.y, 3, 0.1f);
+}
