@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/CountAllocations.h"
+#include "bench/StepFrames.h"
 #include "engine/core/Runtime.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -81,15 +81,7 @@ void HundredAgentsFrame(benchmark::State& state) {
             w.agent = &g.AddComponent<engine::NavMeshAgent>();
         }
     }
-    auto& rt = engine::Runtime::Get();
-    for (int i = 0; i < 120; ++i) rt.Step(1.0 / 60);  // mesh built, every walker under way
-    long long before = bench::allocations.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        rt.Step(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = double(bench::allocations.load() - before) / double(frames);
+    bench::StepFrames(state);  // mesh built, every walker under way
     engine::Runtime::Shutdown();
 }
 BENCHMARK(HundredAgentsFrame)->Unit(benchmark::kMicrosecond);

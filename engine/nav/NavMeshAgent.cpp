@@ -41,7 +41,44 @@ struct NavMeshAgent::Motion {
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
+    // The path's length beyond its next corner, kept until that corner changes:
+    // steering needs only the next corner, the distance left needs them all.
+    float next[3] = {};
+    float tail = -1;  // -1: to be measured
+    // The next corner stays the next one while the agent walks straight at it,
+    // so it is looked for again only when the agent strays, turns or arrives.
+    int cornerCount = -1;  // -1: to be looked for
     Motion() { corridor.init(nav::kMaxPath); }
+
+    void Forget() { tail = -1, cornerCount = -1; }
+    // Keeps the next corner when the move from `from` went straight at it, short of it.
+    void Moved(const float* from) {
+        if (cornerCount <= 0) return;
+        const float* to = corridor.getPos();
+        float way[3], went[3];
+        dtVsub(way, corners, from);
+        dtVsub(went, to, from);
+        float length = std::hypot(way[0], way[2]), step = std::hypot(went[0], went[2]);
+        float along = way[0] * went[0] + way[2] * went[2];
+        float across = std::fabs(way[0] * went[2] - way[2] * went[0]);
+        if (length < 0.05f || step >= length - 0.02f || along <= 0 || across > 1e-4f * length * step) cornerCount = -1;
+    }
+
+    // The distance left along the path from where it stands.
+    float Remaining(const nav::World& w, int cornersSeen) {
+        if (cornersSeen == 0) return 0;
+        if (tail < 0 || dtVdistSqr(next, corners) > 1e-8f) {
+            dtVcopy(next, corners);
+            tail = 0;
+            if (!(flags[0] & DT_STRAIGHTPATH_END)) {
+                int n = corridor.findCorners(corners, flags, polys, kMaxCorners, w.query, &w.filter);
+                for (int i = 1; i < n; ++i) tail += dtVdist(corners + (i - 1) * 3, corners + i * 3);
+                if (n == kMaxCorners && !(flags[n - 1] & DT_STRAIGHTPATH_END))
+                    tail += dtVdist(corners + (n - 1) * 3, corridor.getTarget());
+            }
+        }
+        return dtVdist(corridor.getPos(), next) + tail;
+    }
 };
 
 NavMeshAgent::NavMeshAgent() : _motion(std::make_unique<Motion>()) {}
@@ -58,6 +95,7 @@ bool NavMeshAgent::Place(Vector3 at) {
     float nearest[3];
     if (dtStatusFailed(w->query->findNearestPoly(pos, ext, &w->filter, &ref, nearest)) || !ref) return false;
     _motion->corridor.reset(ref, nearest);
+    _motion->Forget();
     _position = nav::FromArray(nearest);
     _generation = nav::Generation();
     _placed = true;
@@ -94,6 +132,7 @@ bool NavMeshAgent::Plan() {
     if (path[count - 1] != endRef) w->query->closestPointOnPoly(path[count - 1], end, end, nullptr);
     _truncated = path[count - 1] != endRef && (count == nav::kMaxPath || dtStatusDetail(status, DT_OUT_OF_NODES));
     corridor.setCorridor(end, path, count);
+    _motion->Forget();
     _destination = nav::FromArray(end);
     _hasPath = true;
     _replan = false;
@@ -119,20 +158,19 @@ Vector3 NavMeshAgent::Steer(float& maxStep) {
     maxStep = 0;
     nav::World* w = nav::Current();
     Motion& m = *_motion;
-    int n = m.corridor.findCorners(m.corners, m.flags, m.polys, kMaxCorners, w->query, &w->filter);
-    if (n == 0) {
-        _remaining = 0;
-        return {};
+    if (m.cornerCount < 0) {
+        // Corners it stands on are left out: three give the next one but for rare cases.
+        m.cornerCount = m.corridor.findCorners(m.corners, m.flags, m.polys, 3, w->query, &w->filter);
+        if (m.cornerCount == 0)
+            m.cornerCount = m.corridor.findCorners(m.corners, m.flags, m.polys, kMaxCorners, w->query, &w->filter);
     }
-    float left = dtVdist(m.corridor.getPos(), m.corners);
-    for (int i = 1; i < n; ++i) left += dtVdist(m.corners + (i - 1) * 3, m.corners + i * 3);
-    if (n == kMaxCorners && !(m.flags[n - 1] & DT_STRAIGHTPATH_END))
-        left += dtVdist(m.corners + (n - 1) * 3, m.corridor.getTarget());
-    _remaining = left;
-    float room = left - stoppingDistance;
-    if (room <= kArrived || isStopped) return {};
+    int n = m.cornerCount;
+    Vector3 corner = nav::FromArray(m.corners);
+    _remaining = m.Remaining(*w, n);
+    float room = _remaining - stoppingDistance;
+    if (n == 0 || room <= kArrived || isStopped) return {};
     maxStep = room;
-    Vector3 way = nav::FromArray(m.corners) - _position;
+    Vector3 way = corner - _position;
     if (Horizontal(way) > 1e-6f) way.y = 0;
     float v = std::max(speed, 0.f);
     if (autoBraking) v = std::min(v, std::sqrt(2 * std::max(acceleration, 0.f) * room));
@@ -154,7 +192,10 @@ void NavMeshAgent::Update() {
         nav::World* w = nav::Current();
         float next[3];
         nav::ToArray(_position + step, next);
+        float from[3];
+        dtVcopy(from, _motion->corridor.getPos());
         _motion->corridor.movePosition(next, w->query, &w->filter);
+        _motion->Moved(from);
         _position = nav::FromArray(_motion->corridor.getPos());
     }
     _velocity = (_position - before) / dt;
@@ -183,6 +224,7 @@ void NavMeshAgent::ResetPath() {
     _hasPath = _replan = _truncated = false;
     _remaining = 0;
     if (_placed) _motion->corridor.reset(_motion->corridor.getFirstPoly(), _motion->corridor.getPos());
+    _motion->Forget();
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
