@@ -82,6 +82,10 @@ void HundredAgentsFrame(benchmark::State& state) {
         }
     }
     bench::StepFrames(state);  // mesh built, every walker under way
+    int walking = 0;
+    for (auto* agent : engine::GameObject::FindObjectsOfType<engine::NavMeshAgent>())
+        walking += agent->velocity().magnitude() > 0.5f;
+    state.counters["walking"] = walking;
     engine::Runtime::Shutdown();
 }
 BENCHMARK(HundredAgentsFrame)->Unit(benchmark::kMicrosecond);

@@ -90,6 +90,24 @@ struct Soup {
     };
     std::vector<Inside> insides;
 
+    // Leaves out faces wholly below every walkable face (the undersides of the
+    // ground): they cannot change where agents walk, and sampling them is slow.
+    void DropBuried(float margin) {
+        auto y = [&](int t, int k) { return verts[size_t(tris[size_t(t) * 3 + k]) * 3 + 1]; };
+        float lowest = std::numeric_limits<float>::max();
+        int count = int(areas.size());
+        for (int t = 0; t < count; ++t)
+            if (areas[t] != RC_NULL_AREA) lowest = std::min({lowest, y(t, 0), y(t, 1), y(t, 2)});
+        int kept = 0;
+        for (int t = 0; t < count; ++t) {
+            if (std::max({y(t, 0), y(t, 1), y(t, 2)}) < lowest - margin) continue;
+            std::copy_n(tris.begin() + t * 3, 3, tris.begin() + kept * 3);
+            areas[kept++] = areas[t];
+        }
+        tris.resize(size_t(kept) * 3);
+        areas.resize(size_t(kept));
+    }
+
     // A box given by its 8 corners (bit 0: +x, bit 1: +y, bit 2: +z of its own axes).
     void AddBox(const Vector3 (&c)[8], bool walkable, float maxSlope, float cellHeight) {
         float bottom = c[0].y, top = c[0].y;
@@ -234,7 +252,7 @@ NavMeshBuildSettings Sane(NavMeshBuildSettings s) {
 }
 
 // Detour's data for a mesh built from `soup` (dtFree frees it), or why there is none.
-std::string BuildData(const Soup& soup, const NavMeshBuildSettings& s, unsigned char*& data, int& size) {
+std::string BuildData(Soup& soup, const NavMeshBuildSettings& s, unsigned char*& data, int& size) {
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -262,6 +280,7 @@ std::string BuildData(const Soup& soup, const NavMeshBuildSettings& s, unsigned 
     if (cfg.width >= 65535 || cfg.height >= 65535 || (cfg.bmax[1] - cfg.bmin[1]) / cfg.ch >= 65535)
         return "the walkable ground is too large for the cell size";
 
+    soup.DropBuried(cfg.ch * 2);
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return "out of memory";
@@ -279,8 +298,10 @@ std::string BuildData(const Soup& soup, const NavMeshBuildSettings& s, unsigned 
     for (const Soup::Inside& in : soup.insides)
         if (in.outline.size() >= 9)
             rcMarkConvexPolyArea(&ctx, in.outline.data(), int(in.outline.size() / 3), in.bottom, in.top, RC_NULL_AREA, *chf);
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+    // Regions by sweeping rows: much faster than flooding a distance field, with longer
+    // polygons that the string pulling of each path makes up for.
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) ||
+        !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return "the walkable regions could not be found";
     Contours cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
