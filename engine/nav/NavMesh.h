@@ -5,6 +5,8 @@
 // collider (on a layer of `obstacleLayers`) is an obstacle that agents keep
 // `agentRadius` away from. Colliders of objects that carry a `NavMeshAgent`
 // (and their children) and triggers are left out: agents are not obstacles.
+// Boxes count as they stand (turned and scaled); spheres and capsules as the
+// boxes around them. A box is solid: there is no floor inside it.
 //
 //   ground.AddComponent<engine::BoxCollider>().size = {200, 1, 200};
 //   ground.AddComponent<engine::NavMeshWalkable>();
