@@ -34,11 +34,14 @@ public:
     std::shared_ptr<Image> image;  // the pixels; may be empty for a plain colour
 };
 
-// How a surface looks: a colour and optionally a texture.
+// How a surface looks: a colour and optionally a texture, moved and repeated
+// over the surface by an offset and a scale (in picture widths and heights, y up).
 class Material : public Resource {
 public:
     Color color = Color::white();
     std::shared_ptr<Texture> texture;
+    Vector2 mainTextureOffset{0, 0};
+    Vector2 mainTextureScale{1, 1};
 };
 
 // Friction and bounce of a collider.
