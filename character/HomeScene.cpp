@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "shell/HomeMenu.h"
+#include "shell/UIOutDoor.h"
 #include "shell/Loader.h"
 #include "shell/effects/DelayHide.h"
 
@@ -121,13 +122,17 @@ engine::ui::Canvas& BuildActionButtons(PlayerAniController& character) {
 
 namespace HomeScene {
 
-Home BuildFor(PlayerType type, bool withActionButtons) {
+Home BuildFor(PlayerType type, bool withActionButtons, const std::string& name) {
     Home home;
-    BuildGarden();
-    home.camera = &BuildCamera();
-
-    GameObject& spot = GameObject::Create("PlayerPos");
-    GameObject& root = GameObject::Create(PlayerTypeName(type));
+    if (!GameObject::Find("Ground")) {  // a second character shares the garden
+        BuildGarden();
+        home.camera = &BuildCamera();
+        GameObject::Create("PlayerPos");
+    } else if (GameObject* camera = GameObject::Find("Main Camera")) {
+        home.camera = camera->GetComponent<engine::Camera>();
+    }
+    GameObject& spot = *GameObject::Find("PlayerPos");
+    GameObject& root = GameObject::Create(name.empty() ? std::string(PlayerTypeName(type)) : name);
     CharacterLook look = LookOf(type);
     BodyParts parts = BuildBody(root, look);
 
@@ -190,24 +195,30 @@ Home BuildFor(PlayerType type, bool withActionButtons) {
     return home;
 }
 
-void Build() {
-    // The home menu carries the action buttons here.
-    Home home = BuildFor(PlayerType::Cat, false);
+void BuildMenu(Home& home) {
     engine::Weak<PlayerAniController> character(home.character);
-    HomeMenu::Build({[character](const std::string& n) {
-                         if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
-                     },
-                     [character] {
-                         if (PlayerAniController* c = character.get()) c->EnterScreen();
-                     }});
+    UIOutDoor& menu = HomeMenu::Build({[character](const std::string& n) {
+                                           if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
+                                       },
+                                       [character] {
+                                           if (PlayerAniController* c = character.get()) c->EnterScreen();
+                                       }});
+    menu.repeatSet = home.voiceRepeat;
+    // The stories' place: their members under "Stories", their buttons in a row along the bottom.
+    home.stories = &GameObject::Create("Stories");
+    auto& canvas = engine::ui::CreateCanvas("StoryCanvas", {1280, 720}, 11);
+    auto& row = engine::ui::Create<engine::ui::Widget>("StoryButtons", canvas);
+    row.Place({0.5f, 0}, {0, 60}, {900, 100});
+    row.raycastTarget = false;
+    home.storyButtons = &row;
 }
 
-std::vector<std::pair<std::string, PlayerType>> CharacterScenes() {
-    std::vector<std::pair<std::string, PlayerType>> scenes;
-    for (PlayerType t : {PlayerType::Cat, PlayerType::Fox, PlayerType::Panda, PlayerType::PrettyGirl,
-                         PlayerType::Tyrannosaurus, PlayerType::Rabbit})
-        scenes.emplace_back(std::string("Test") + PlayerTypeName(t), t);
-    return scenes;
+Home BuildWithMenu(PlayerType type, const std::string& name) {
+    Home home = BuildFor(type, false, name);  // the home menu carries the action buttons
+    BuildMenu(home);
+    return home;
 }
+
+void Build() { BuildWithMenu(PlayerType::Cat); }
 
 }  // namespace HomeScene

@@ -11,6 +11,7 @@ namespace engine {
 class Camera;
 namespace ui {
 class Canvas;
+class Widget;
 }
 }  // namespace engine
 
@@ -22,13 +23,18 @@ struct Home {
     RepeatStateMachine* voiceRepeat = nullptr;
     engine::Camera* camera = nullptr;
     engine::ui::Canvas* actionButtons = nullptr;
+    engine::GameObject* stories = nullptr;          // "Stories": the home's story members and their props go under it
+    engine::ui::Widget* storyButtons = nullptr;     // "StoryButtons": a row along the bottom for the stories' buttons
 };
 
-// "GameScene": the cat's home.
+// "GameScene": the cat's home with the home menu.
 void Build();
-// The home of any character.
-Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true);
-// One home per kind of character ("TestFox", ...), for the tests and for a look in the window.
-std::vector<std::pair<std::string, PlayerAniController::PlayerType>> CharacterScenes();
+// A character's home with the home menu, which carries the action buttons; the root object is
+// named `name` (empty: after the type).
+Home BuildWithMenu(PlayerAniController::PlayerType type, const std::string& name = "");
+// The home of any character; without the menu, with its own action buttons when asked.
+Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true, const std::string& name = "");
+// The menu of a home whose character is `character` (the donkey's home picks it after the build).
+void BuildMenu(Home& home);
 
 }  // namespace HomeScene

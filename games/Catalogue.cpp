@@ -19,7 +19,7 @@ MiniGame Game(const std::string& scene, const std::string& title, const std::str
     g.title = title;
     g.folder = folder;
     g.scenes.push_back({scene, {}, {}});
-    g.apps = {PetsApp, AnimalsApp, PipesApp};
+    g.apps = FamilyApps();
     g.shown = shown;
     return g;
 }
@@ -67,6 +67,12 @@ SceneBuilder StandInFor(const MiniGame& game, const GameScene& scene) {
     return [s] { StandInScenes::Build(s); };
 }
 }  // namespace
+
+std::vector<std::string> FamilyApps() {
+    std::vector<std::string> apps = {PetsApp, AnimalsApp, PipesApp};
+    apps.insert(apps.end(), std::begin(CharacterApps), std::end(CharacterApps));
+    return apps;
+}
 
 bool MiniGame::In(const std::string& app) const { return std::find(apps.begin(), apps.end(), app) != apps.end(); }
 
