@@ -1,6 +1,7 @@
 #include "app/Homes.h"
 
 #include "character/HomeScene.h"
+#include "games/wardrobe/WardrobeScenes.h"
 
 using PlayerType = PlayerAniController::PlayerType;
 using HomeScene::Home;
@@ -37,7 +38,8 @@ const std::vector<Sibling>& Siblings() {
 
 void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
-    (void)home;  // the cat's stories go here
+    WardrobeScenes::DressCatHome(home);
+    // the cat's stories go here
 }
 
 }  // namespace Homes

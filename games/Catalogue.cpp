@@ -5,6 +5,7 @@
 #include "games/common/StandInScenes.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/wardrobe/WardrobeScenes.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -117,7 +118,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
         InSelector("GameJump", "Jump", "jump").StandIn(),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
+        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress),
         Reached("DanceAction", "Dance", "dance").StandIn(),
         Reached("DanceScene", "Free Dance", "dance").StandIn(),
         Reached("EatScene", "Snack Time", "eating").StandIn(),
