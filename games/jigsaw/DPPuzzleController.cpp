@@ -223,7 +223,7 @@ void DPPuzzleController::Reset() {
     }
     ShufflePuzzle();
     _currentNumberOfAttempts = 0;
-    _piecePickingAllowed = true;
+    _piecePickingAllowed = _glides.empty();  // else once the reshuffle's glides have landed
     _currentTime = float(TimeToFinishInSeconds);
     _isTimeUp = false;
 }
