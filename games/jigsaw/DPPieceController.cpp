@@ -50,10 +50,8 @@ void DPPieceController::ClearOverlap() {
 }
 
 void DPPieceController::SetColor(GameObject& piece, Color color) {
-    if (auto* r = piece.GetComponent<MeshRenderer>()) {
-        if (r->material) r->material->color = color;
-        else r->color = color;
-    }
+    // Its own copy of the shared material: the other pieces keep their colour.
+    if (auto* r = piece.GetComponent<MeshRenderer>()) r->MaterialInstance().color = color;
 }
 
 void DPPieceController::Publish(Fields& f) const {

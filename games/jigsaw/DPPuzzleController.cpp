@@ -15,9 +15,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "games/jigsaw/AudioManager.h"
 #include "games/jigsaw/DPPieceController.h"
-#include "games/jigsaw/PieceTemplate.h"
+#include "engine/core/Templates.h"
 #include "games/jigsaw/PuzzleKeys.h"
-#include "games/jigsaw/SmoothDamp.h"
 #include "shell/PlayerPrefsKey.h"
 
 using namespace engine;
@@ -92,13 +91,16 @@ void DPPuzzleController::Start() {
 void DPPuzzleController::BuildPieces() {
     GameObject* templ = _template.get();
     if (!templ) {
-        Log::Warning("DPPuzzleController: no \"PuzzlePieceDP\" template");
+        Log::Warning("DPPuzzleController: no \"PuzzlePieceDP\" object");
         return;
     }
     const bool pictured = PuzzleImage && PuzzleImage->image && PuzzleImage->image->Valid();
+    // Every piece shows the picture through the template's material, each its own cell of it.
+    std::shared_ptr<Material> shared;
     if (auto* r = templ->GetComponent<MeshRenderer>()) {
         if (!r->material) r->material = std::make_shared<Material>();
         r->material->texture = PuzzleImage;
+        shared = r->material;
     }
     _pieceHeight = pictured ? (float(PuzzleImage->image->height) / float(TotalRows)) /
                                   (float(PuzzleImage->image->width) / float(TotalCols))
@@ -109,7 +111,10 @@ void DPPuzzleController::BuildPieces() {
     _uvs.clear();
     for (int r = 0; r < TotalRows; ++r)
         for (int c = 0; c < TotalCols; ++c) {
-            GameObject& piece = PieceTemplate::Copy(*templ, &transform());
+            GameObject* made = Templates::Instantiate(PieceTemplatePath, &transform());
+            if (!made) return;
+            GameObject& piece = *made;
+            if (auto* r = piece.GetComponent<MeshRenderer>()) r->material = shared;
             SetPuzzlePieceUV(piece, c, r, TotalRows, TotalCols);
             piece.name = ArrIndexToPieceName(r, c);
             piece.transform().localScale = {1, h, 1};
@@ -131,9 +136,9 @@ void DPPuzzleController::SetPuzzlePieceUV(GameObject& Piece, int PieceXPositioni
     const float v0 = float(PieceYPositionInPuzzle) / float(TotalRowsInPuzzle);
     const float u1 = float(PieceXPositioninPuzzle + 1) / float(TotalColsInPuzzle);
     const float v1 = float(PieceYPositionInPuzzle + 1) / float(TotalRowsInPuzzle);
-    // The quad's corners: lower left, upper right, lower right, upper left.
-    const PieceTemplate::QuadUV uv{Vector2{u0, v0}, Vector2{u1, v1}, Vector2{u1, v0}, Vector2{u0, v1}};
-    PieceTemplate::ShowPart(Piece, PuzzleImage, uv);
+    // The cell's corners: lower left, upper right, lower right, upper left.
+    const std::array<Vector2, 4> uv{Vector2{u0, v0}, Vector2{u1, v1}, Vector2{u1, v0}, Vector2{u0, v1}};
+    if (auto* r = Piece.GetComponent<MeshRenderer>()) r->uv = {uv[0], uv[2], uv[3], uv[1]};  // the quad's own order
     _uvs.emplace_back(ArrIndexToPieceName(PieceYPositionInPuzzle, PieceXPositioninPuzzle), uv);
 }
 
@@ -263,7 +268,7 @@ void DPPuzzleController::FixedUpdate() {
         }
         Transform& t = piece->transform();
         if (Vector3::Distance(t.localPosition, g.target) > GlideArrival) {
-            t.localPosition = Jigsaw::SmoothDamp(t.localPosition, g.target, g.velocity, AnimationSpeed, dt);
+            t.localPosition = Vector3::SmoothDamp(t.localPosition, g.target, g.velocity, AnimationSpeed, Mathf::Infinity, dt);
             ++i;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
-// The jigsaw board: cuts the chosen picture into a grid of pieces (one made
-// from the "PuzzlePieceDP" template per slot), shuffles them by swapping, lets
+// The jigsaw board: cuts the chosen picture into a grid of pieces (one per
+// slot, made from the piece template; its child "PuzzlePieceDP" carries the
+// pieces' shared material), shuffles them by swapping, lets
 // the child drag a piece onto another to swap the two (each swap an attempt),
 // glides the pieces into place, and counts the time down while no piece glides.
 // A piece's name always names the slot it occupies ("DPPiece<row>_<col>"); the
@@ -32,6 +33,7 @@ public:
     float AnimationSpeed = 1;                           // smoothing time of a glide, seconds
     int TotalRows = 3, TotalCols = 3;                   // grid size
     int TimeToFinishInSeconds = 60;                     // time allowed
+    std::string PieceTemplatePath;                      // the object template each piece is made from
     float ViewScale = 2.4f;                             // orthographic size per unit of the grid's larger side
     engine::ui::Label* RemainingTimeDisplay = nullptr;  // time left
     engine::ui::Label* NumberOfAttemptsDisplay = nullptr;  // swaps made

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Templates.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/TextureImage.h"
@@ -28,14 +30,15 @@ constexpr float kViewScale = 0.62f;  // big pieces for small fingers
 
 std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
-// The template every piece is copied from: a quad on the layer "PlayerAni" with a
-// body moved by its transform and a smaller trigger that tells another piece it lies over it.
-void BuildPieceTemplate(Transform& board) {
+constexpr const char* kPieceTemplate = "Jigsaw/PuzzlePieceDP";
+
+// The piece template: a quad on the layer "PlayerAni" with a body moved by its transform
+// and a smaller trigger that tells a dragged piece it lies over this one.
+GameObject& BuildPiece() {
     const int layer = LayerMask::Define("PlayerAni");
-    auto& quad = CreatePrimitive("PuzzlePieceDP", PrimitiveType::Quad, &board);
+    auto& quad = CreatePrimitive("PuzzlePieceDP", PrimitiveType::Quad);
     GameObject& piece = quad.gameObject();
     piece.layer = layer;
-    quad.material = std::make_shared<Material>();
     piece.AddComponent<BoxCollider>().size = {1, 1, 0.4f};
     auto& body = piece.AddComponent<Rigidbody>();
     body.isKinematic = true;
@@ -46,7 +49,16 @@ void BuildPieceTemplate(Transform& board) {
     auto& trigger = detector.AddComponent<BoxCollider>();
     trigger.isTrigger = true;
     trigger.size = {0.5f, 0.5f, 0.4f};
-    piece.SetActive(false);
+    return piece;
+}
+
+// The board's hidden "PuzzlePieceDP": an instance of the template whose material the pieces share.
+void AddPieceTemplate(Transform& board, DPPuzzleController& game) {
+    Templates::Register(kPieceTemplate, BuildPiece);
+    game.PieceTemplatePath = kPieceTemplate;
+    GameObject* shown = Templates::Instantiate(kPieceTemplate, &board);
+    shown->GetComponent<MeshRenderer>()->material = std::make_shared<Material>();
+    shown->SetActive(false);
 }
 
 // A button that runs the board's Reset and the screen's ResetGame: a new round.
@@ -136,6 +148,7 @@ void Build() {
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
     camera.backgroundColor = kBackdrop;
+    cameraObject.AddComponent<Light>();  // shines straight onto the pieces: the picture at full brightness
 
     auto& audioObject = GameObject::Create("AudioManager");
     auto& audio = audioObject.AddComponent<DDP::AudioManager>();
@@ -148,7 +161,7 @@ void Build() {
     // The board starts under the camera's object and leaves it when it lays out the pieces.
     GameObject& boardObject = GameObject::Create("DPPuzzleController", &cameraObject.transform());
     auto& board = boardObject.AddComponent<DPPuzzleController>();
-    BuildPieceTemplate(boardObject.transform());
+    AddPieceTemplate(boardObject.transform(), board);
     // Every picture: 3 x 3 pieces and a minute; the grid fills most of the view below the top bar.
     board.TotalRows = board.TotalCols = 3;
     board.TimeToFinishInSeconds = 60;
