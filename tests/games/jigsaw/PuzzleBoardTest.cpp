@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "tests/games/PlayedSounds.h"
 #include "tests/games/jigsaw/JigsawBoard.h"
@@ -97,7 +98,20 @@ TEST(PuzzleBoard, ASwapTradesNamesAndCountsOneADropOnNothingOrItsOwnSlotCountsNo
     GameObject* b = JigsawBoard::At(2, 1);
     const Vector3 aAt = a->transform().localPosition, bAt = b->transform().localPosition;
     const int slides = testing::Played("PieceSlide");
-    t.Drag(a, b);
+    // Held over the other piece, that piece lights up green until the drop.
+    const engine::Vector2 from = JigsawBoard::ScreenOf(a), to = JigsawBoard::ScreenOf(b);
+    auto colour = [](GameObject* p) { return p->GetComponent<engine::MeshRenderer>()->effectiveColor(); };
+    t.game.Do("press " + std::to_string(from.x) + " " + std::to_string(from.y));
+    t.game.RunFrames(2);
+    EXPECT_EQ(t.Field("_currentHoldingPiece"), a->name);
+    EXPECT_NEAR(a->transform().localPosition.z, -0.1f, 1e-6f);  // lifted towards the camera
+    t.game.Do("move " + std::to_string(to.x) + " " + std::to_string(to.y));
+    t.game.RunFrames(3);
+    EXPECT_EQ(colour(b), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(colour(JigsawBoard::At(1, 1)), engine::Color::white());
+    t.game.Do("release " + std::to_string(to.x) + " " + std::to_string(to.y));
+    t.WaitForGlides();
+    EXPECT_EQ(colour(b), engine::Color::white());
     EXPECT_EQ(a->name, "DPPiece2_1");
     EXPECT_EQ(b->name, "DPPiece0_0");
     EXPECT_EQ(a->transform().localPosition, bAt);
