@@ -2,6 +2,7 @@
 
 #include "character/HomeScene.h"
 #include "engine/core/Scene.h"
+#include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "shell/MenuScenes.h"
@@ -38,12 +39,13 @@ void RegisterAll() {
     SceneManager::Register("DressScene", MenuScenes::BuildDressPlaceholder);
     SceneManager::Register("GameMemory", MemoryScene::Build);
     SceneManager::Register("GameMath", MathScene::Build);
+    SceneManager::Register("GameDrawLine", DrawLineScene::Build);
 
     AppDefinition pets;
     pets.name = DefaultApp;
     pets.productName = "Chatty Pets";
     pets.packageId = "com.chatty.pets";
-    pets.scenes = {"Logo", "Main", "GameScene", "LoadingTips", "GameMemory", "GameMath"};
+    pets.scenes = {"Logo", "Main", "GameScene", "LoadingTips", "GameMemory", "GameMath", "GameDrawLine"};
     pets.scenes.insert(pets.scenes.end(), {"Games", "WalkScene", "DestroyScene", "DressScene"});
     for (const auto& game : MenuScenes::MiniGames())
         if (game.placeholder) pets.scenes.push_back(game.scene);

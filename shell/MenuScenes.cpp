@@ -73,7 +73,7 @@ namespace MenuScenes {
 const std::vector<MiniGame>& MiniGames() {
     static const std::vector<MiniGame> games = {
         {"GameMemory", "Memory", false},         {"GameMath", "Math Quiz", false},
-        {"GameDrawLine", "Draw Lines", true},    {"PuzzleMenu", "Jigsaw", true},
+        {"GameDrawLine", "Draw Lines", false},    {"PuzzleMenu", "Jigsaw", true},
         {"SFGMenu", "Sky Flight", true},         {"GameZigzag", "Zigzag", true},
         {"GameRoadCrossing", "Road Cross", true}, {"GameBreakOut", "Bricks", true},
         {"GameJump", "Jump", true},

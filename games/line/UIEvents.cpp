@@ -1,0 +1,76 @@
+#include "games/line/UIEvents.h"
+
+#include "ads/MobileAdsManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "games/line/GameDrawLineData.h"
+#include "games/line/GameManager.h"
+#include "shell/LittleGameData.h"
+#include "shell/PlayerPrefsKey.h"
+
+using namespace engine;
+
+Weak<UIEvents> UIEvents::instance;
+
+namespace {
+// Adds to the balance only the coins of this run that no leave has added yet.
+void CreditNewCoins() {
+    PlayerPrefsKey::AddGameCoins(GameDrawLineData::Current_Coin - GameDrawLineData::Credited_Coin);
+    GameDrawLineData::Credited_Coin = GameDrawLineData::Current_Coin;
+}
+}  // namespace
+
+UIEvents::UIEvents() {
+    Bind("ButtonIsExitGame", &UIEvents::ButtonIsExitGame);
+    Bind("ButtonYes", &UIEvents::ButtonYes);
+    Bind("ButtonNo", &UIEvents::ButtonNo);
+    Bind("BackTOSelectGameScene", &UIEvents::BackTOSelectGameScene);
+    Bind("ExitLittleGame", &UIEvents::ExitLittleGame);
+    Bind("LoadGameScene", &UIEvents::LoadGameScene);
+    Bind("LoadNextScene", &UIEvents::LoadNextScene);
+}
+
+void UIEvents::Awake() { instance = this; }
+
+void UIEvents::Update() {
+    if (Input::GetKeyDown(KeyCode::Escape)) ButtonIsExitGame();
+}
+
+void UIEvents::ButtonIsExitGame() {
+    if (_obj_result && _obj_result->activeSelf()) {
+        ExitLittleGame();
+        return;
+    }
+    if (_manager) _manager->is_rune = false;
+    if (_obj_isexit) _obj_isexit->SetActive(true);
+}
+
+void UIEvents::ButtonYes() {
+    if (_obj_isexit) _obj_isexit->SetActive(false);
+    if (_obj_result) _obj_result->SetActive(true);
+}
+
+void UIEvents::ButtonNo() {
+    if (_manager) _manager->is_rune = true;
+    if (_obj_isexit) _obj_isexit->SetActive(false);
+}
+
+void UIEvents::BackTOSelectGameScene() { ExitLittleGame(); }
+
+void UIEvents::ExitLittleGame() {
+    if (_leaving) return;
+    _leaving = true;
+    AddHappyValue();
+    CreditNewCoins();
+    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
+        ads->ShowInterstitialAds("Games");
+    else
+        SceneManager::LoadScene("Games");
+}
+
+void UIEvents::AddHappyValue() { LittleGameData::Game_Start_Time = float(Time::time()); }
+
+void UIEvents::LoadGameScene() { SceneManager::LoadSceneAsync(GameDrawLine::GameManager::SceneName); }
+
+void UIEvents::LoadNextScene() { SceneManager::LoadSceneAsync(GameDrawLine::GameManager::SceneName); }

@@ -1,0 +1,43 @@
+#pragma once
+// The line puzzle's buttons and the back key: the leave confirmation (which
+// pauses the countdown), the result panel, leaving to the selector with the
+// coins not yet credited, and reloading the level.
+#include "engine/core/Object.h"
+
+namespace GameDrawLine {
+class GameManager;
+}
+
+class UIEvents : public engine::Component {
+    ENGINE_TYPE(UIEvents)
+public:
+    // content
+    engine::GameObject* _obj_result = nullptr;    // result panel
+    engine::GameObject* _obj_isexit = nullptr;    // leave confirmation
+    GameDrawLine::GameManager* _manager = nullptr;
+    // The screen's buttons (set when created).
+    static engine::Weak<UIEvents> instance;
+
+    UIEvents();
+    void Awake() override;
+    void Update() override;
+
+    // The leave button and the back key: on the result panel it leaves, otherwise it asks first.
+    void ButtonIsExitGame();
+    // Yes, leave: the result panel.
+    void ButtonYes();
+    // No: back to the level, the countdown runs again.
+    void ButtonNo();
+    void BackTOSelectGameScene();
+    // Credits the new coins and goes to the selector through an interstitial.
+    void ExitLittleGame();
+    // Notes when the child left a small game.
+    void AddHappyValue();
+    // The same level again (a new 20 s).
+    void LoadGameScene();
+    // The level that GameDrawLineData points at.
+    void LoadNextScene();
+
+private:
+    bool _leaving = false;
+};
