@@ -7,7 +7,7 @@ int GameDrawLineData::Current_Big_Level_Count = 0;
 int GameDrawLineData::Wantlevel_id = 1;
 int GameDrawLineData::Current_Cup = 0;
 int GameDrawLineData::Current_Coin = 0;
-int GameDrawLineData::Credited_Coin = 0;
+CoinCredit GameDrawLineData::Coin_Credit;
 
 namespace {
 const bool registered = (engine::Runtime::OnReset([] { GameDrawLineData::Reset(); }), true);
@@ -19,5 +19,5 @@ void GameDrawLineData::Reset() {
     Wantlevel_id = 1;
     Current_Cup = 0;
     Current_Coin = 0;
-    Credited_Coin = 0;
+    Coin_Credit.Reset();
 }

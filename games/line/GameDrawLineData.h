@@ -1,4 +1,6 @@
 #pragma once
+#include "games/common/CoinCredit.h"
+
 // The line puzzle's run state: where the child is in the stages and what this
 // run of the app has earned. It lives as long as the app; the game never resets it.
 
@@ -10,7 +12,7 @@ public:
     static int Current_Cup;              // levels solved in this run
     static int Current_Coin;             // coins earned in this run
     // Of Current_Coin, what a leave has already added to the coin balance.
-    static int Credited_Coin;
+    static CoinCredit Coin_Credit;
     // Back to the start values (a new run of the app calls it).
     static void Reset();
 };

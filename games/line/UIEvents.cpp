@@ -1,25 +1,15 @@
 #include "games/line/UIEvents.h"
 
-#include "ads/MobileAdsManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "games/line/GameDrawLineData.h"
 #include "games/line/GameManager.h"
 #include "shell/LittleGameData.h"
-#include "shell/PlayerPrefsKey.h"
 
 using namespace engine;
 
 Weak<UIEvents> UIEvents::instance;
-
-namespace {
-// Adds to the balance only the coins of this run that no leave has added yet.
-void CreditNewCoins() {
-    PlayerPrefsKey::AddGameCoins(GameDrawLineData::Current_Coin - GameDrawLineData::Credited_Coin);
-    GameDrawLineData::Credited_Coin = GameDrawLineData::Current_Coin;
-}
-}  // namespace
 
 UIEvents::UIEvents() {
     Bind("ButtonIsExitGame", &UIEvents::ButtonIsExitGame);
@@ -59,14 +49,11 @@ void UIEvents::ButtonNo() {
 void UIEvents::BackTOSelectGameScene() { ExitLittleGame(); }
 
 void UIEvents::ExitLittleGame() {
-    if (_leaving) return;
-    _leaving = true;
+    if (_leave.leaving()) return;
     AddHappyValue();
-    CreditNewCoins();
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
-        ads->ShowInterstitialAds("Games");
-    else
-        SceneManager::LoadScene("Games");
+    // Only the coins of this run that no leave has added yet (the screen reloads every level).
+    GameDrawLineData::Coin_Credit.Credit(GameDrawLineData::Current_Coin);
+    _leave.ToSelector();
 }
 
 void UIEvents::AddHappyValue() { LittleGameData::Game_Start_Time = float(Time::time()); }

@@ -3,6 +3,7 @@
 // pauses the countdown), the result panel, leaving to the selector with the
 // coins not yet credited, and reloading the level.
 #include "engine/core/Object.h"
+#include "games/common/LeaveOnce.h"
 
 namespace GameDrawLine {
 class GameManager;
@@ -39,5 +40,5 @@ public:
     void LoadNextScene();
 
 private:
-    bool _leaving = false;
+    LeaveOnce _leave;  // through an interstitial to the selector, once
 };
