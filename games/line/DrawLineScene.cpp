@@ -34,7 +34,6 @@ namespace {
 constexpr Color kBackground = Color::Hex(0xBFE9FF);
 constexpr Color kBoard = Color::Hex(0x3D4A7A);
 constexpr Color kCell = Color::Hex(0xF4F1FF);
-constexpr Color kBar = Color(1, 1, 1, 0.85f);
 // Bright colours a child tells apart, one per pair of the largest level and more.
 const std::vector<Color> kPairColors = {
     Color::Hex(0xFF3B30), Color::Hex(0x1E88FF), Color::Hex(0x2ECC40), Color::Hex(0xFFD60A), Color::Hex(0xFF8C00),
@@ -118,13 +117,7 @@ GameObject& MakeMarker(Transform& parent) {
 // ---------------------------------------------------------------- the scene
 
 void BuildBoard() {
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, 0, -10};
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5;
-    camera.backgroundColor = kBackground;
+    GameWidgets::AddFlatCamera({0, 0, -10}, kBackground);
 
     GameObject& scene = GameObject::Create("GameScene");
     GameObject& gridObject = GameObject::Create("Grid", &scene.transform());
@@ -164,12 +157,8 @@ GameObject& BuildStages(Transform& canvas) {
 }
 
 void BuildTopBar(Transform& canvas, GameManager& game, UIEvents& events) {
-    auto& bar = ui::Create<ui::Panel>("TopBar", canvas);
-    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
-    bar.color = kBar;
-    bar.raycastTarget = false;
+    auto& bar = GameWidgets::AddTopBar(canvas, events, "ButtonIsExitGame");
     Transform& t = bar.transform();
-    AddCallButton(t, events, "ButtonIsExitGame", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
     game.currentlevel = &AddLabel(t, "currentlevel", "Level 1", {0.5f, 0.5f}, {-330, 0}, {220, 70}, 44);
     game.currentlevel->bold = true;
     game.cup1 = &AddCounter(t, "cup1", "Cups", {-110, -14}, 40);
@@ -179,6 +168,7 @@ void BuildTopBar(Transform& canvas, GameManager& game, UIEvents& events) {
     auto& time = ui::Create<ui::Label>("Time", bar);
     time.Place({1, 0.5f}, {-170, 18}, {280, 44});
     time.fontSize = 30;
+    time.color = Ink;
     time.gameObject().AddComponent<Timer2>();
     auto& slider = ui::Create<ui::Slider>("progress", bar);
     slider.Place({1, 0.5f}, {-170, -24}, {260, 22});
