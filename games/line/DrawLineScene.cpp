@@ -228,6 +228,7 @@ void Build() {
     auto& events = screen.AddComponent<UIEvents>();
     auto& manager = screen.AddComponent<GameManager>();
     events._manager = &manager;
+    events.clickSFX = Sound("Click");
     manager.obj_value = &stages;
     manager.gridCellPrefab = MakeCell;
     manager.gridLinePrefab = MakeLine;

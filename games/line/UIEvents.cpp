@@ -21,13 +21,21 @@ UIEvents::UIEvents() {
     Bind("LoadNextScene", &UIEvents::LoadNextScene);
 }
 
-void UIEvents::Awake() { instance = this; }
+void UIEvents::Awake() {
+    instance = this;
+    if (GameObject* sources = GameObject::Find("AudioSources")) _audio = sources->GetComponent<AudioSource>();
+}
+
+void UIEvents::Click() {
+    if (clickSFX && _audio) _audio->PlayOneShot(clickSFX);
+}
 
 void UIEvents::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) ButtonIsExitGame();
 }
 
 void UIEvents::ButtonIsExitGame() {
+    Click();
     if (_obj_result && _obj_result->activeSelf()) {
         ExitLittleGame();
         return;
@@ -37,11 +45,13 @@ void UIEvents::ButtonIsExitGame() {
 }
 
 void UIEvents::ButtonYes() {
+    Click();
     if (_obj_isexit) _obj_isexit->SetActive(false);
     if (_obj_result) _obj_result->SetActive(true);
 }
 
 void UIEvents::ButtonNo() {
+    Click();
     if (_manager) _manager->is_rune = true;
     if (_obj_isexit) _obj_isexit->SetActive(false);
 }
@@ -50,6 +60,7 @@ void UIEvents::BackTOSelectGameScene() { ExitLittleGame(); }
 
 void UIEvents::ExitLittleGame() {
     if (_leave.leaving()) return;
+    Click();
     AddHappyValue();
     // Only the coins of this run that no leave has added yet (the screen reloads every level).
     GameDrawLineData::Coin_Credit.Credit(GameDrawLineData::Current_Coin);
@@ -58,6 +69,9 @@ void UIEvents::ExitLittleGame() {
 
 void UIEvents::AddHappyValue() { LittleGameData::Game_Start_Time = float(Time::time()); }
 
-void UIEvents::LoadGameScene() { SceneManager::LoadSceneAsync(GameDrawLine::GameManager::SceneName); }
+void UIEvents::LoadGameScene() {
+    Click();
+    SceneManager::LoadSceneAsync(GameDrawLine::GameManager::SceneName);
+}
 
 void UIEvents::LoadNextScene() { SceneManager::LoadSceneAsync(GameDrawLine::GameManager::SceneName); }

@@ -2,6 +2,9 @@
 // The line puzzle's buttons and the back key: the leave confirmation (which
 // pauses the countdown), the result panel, leaving to the selector with the
 // coins not yet credited, and reloading the level.
+#include <memory>
+
+#include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "games/common/LeaveOnce.h"
 
@@ -16,6 +19,7 @@ public:
     engine::GameObject* _obj_result = nullptr;    // result panel
     engine::GameObject* _obj_isexit = nullptr;    // leave confirmation
     GameDrawLine::GameManager* _manager = nullptr;
+    std::shared_ptr<engine::AudioClip> clickSFX;  // every button, on the first source of "AudioSources"
     // The screen's buttons (set when created).
     static engine::Weak<UIEvents> instance;
 
@@ -40,5 +44,7 @@ public:
     void LoadNextScene();
 
 private:
+    void Click();
+    engine::AudioSource* _audio = nullptr;
     LeaveOnce _leave;  // through an interstitial to the selector, once
 };
