@@ -187,8 +187,9 @@ void BuildPanels(Transform& canvas, GameManager& game, UIEvents& events) {
 
     Transform& result = AddModal(canvas, "_obj_result", {640, 460}).transform();
     AddLabel(result, "Title", "Well played!", {0.5f, 0.5f}, {0, 160}, {600, 90}, 60).bold = true;
-    AddCounter(result, "result_cup", "Cups", {-120, 10}, 64).text = "";
-    AddCounter(result, "result_coin", "Coins", {120, 10}, 64).color = Color::Hex(0xE08E00);
+    events.resultCup = &AddCounter(result, "result_cup", "Cups", {-120, 10}, 64);
+    events.resultCoin = &AddCounter(result, "result_coin", "Coins", {120, 10}, 64);
+    events.resultCoin->color = Color::Hex(0xE08E00);
     AddCallButton(result, events, "BackTOSelectGameScene", "", "Games", {0.5f, 0.5f}, {0, -150}, {280, 100}, Sky);
     events._obj_result = &result.parent()->gameObject();
 

@@ -1,5 +1,7 @@
 #include "games/line/UIEvents.h"
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -48,6 +50,8 @@ void UIEvents::ButtonYes() {
     Click();
     if (_obj_isexit) _obj_isexit->SetActive(false);
     if (_obj_result) _obj_result->SetActive(true);
+    if (resultCup) resultCup->text = std::to_string(GameDrawLineData::Current_Cup);
+    if (resultCoin) resultCoin->text = std::to_string(GameDrawLineData::Current_Coin);
 }
 
 void UIEvents::ButtonNo() {

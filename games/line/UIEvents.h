@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UI.h"
 #include "games/common/LeaveOnce.h"
 
 namespace GameDrawLine {
@@ -19,6 +20,8 @@ public:
     engine::GameObject* _obj_result = nullptr;    // result panel
     engine::GameObject* _obj_isexit = nullptr;    // leave confirmation
     GameDrawLine::GameManager* _manager = nullptr;
+    engine::ui::Label* resultCup = nullptr;        // the run's cups on the result panel
+    engine::ui::Label* resultCoin = nullptr;       // the run's coins on the result panel
     std::shared_ptr<engine::AudioClip> clickSFX;  // every button, on the first source of "AudioSources"
     // The screen's buttons (set when created).
     static engine::Weak<UIEvents> instance;

@@ -124,10 +124,13 @@ TEST(LineCountdown, TheLeaveConfirmationPausesItAndNoResumesIt) {
 
 TEST(LineLeaving, YesShowsTheResultPanelWhereTheBackKeyLeaves) {
     LineBoard t;
+    t.WinLevel();
     t.game.Click("//ButtonIsExitGame");
     t.game.Click("//ButtonYes");
     EXPECT_FALSE(t.game.Active("//_obj_isexit"));
     EXPECT_TRUE(t.game.Active("//_obj_result"));
+    EXPECT_EQ(t.game.Text("//result_cup"), "1");
+    EXPECT_EQ(t.game.Text("//result_coin"), "1");
     t.game.Back();
     t.game.RunFrames(3);
     EXPECT_EQ(t.game.SceneName(), "Games");
