@@ -5,6 +5,7 @@
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "shell/MenuScenes.h"
@@ -105,7 +106,7 @@ const std::vector<MiniGame>& All() {
         // The selector's buttons, in their order.
         InSelector("GameMemory", "Memory", "memory").Builds({MemoryScene::Build}),
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
-        InSelector("GameDrawLine", "Draw Lines", "line").StandIn(),
+        InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
