@@ -44,11 +44,8 @@ public:
     Vector2 mainTextureScale{1, 1};
 };
 
-// Friction and bounce of a collider.
-class PhysicMaterial : public Resource {
-public:
-    float dynamicFriction = 0.6f, staticFriction = 0.6f, bounciness = 0;
-};
+// Friction and bounce of a collider: physics/PhysicMaterial.h.
+struct PhysicMaterial;
 
 class TextAsset : public Resource {
 public:

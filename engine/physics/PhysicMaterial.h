@@ -9,12 +9,14 @@
 //   ball.sharedMaterial = bouncy;
 #include <string>
 
+#include "engine/data/Resources.h"
+
 namespace engine {
 
 enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
 
-struct PhysicMaterial {
-    std::string name;
+// A resource too, so content can keep one under "PhysicMaterials/" and share it.
+struct PhysicMaterial : Resource {
     float dynamicFriction = 0.6f;   // friction while sliding (the one the simulation uses)
     float staticFriction = 0.6f;    // friction at rest (kept for content; the sliding value is used)
     float bounciness = 0;           // 0: no bounce, 1: leaves as fast as it came
