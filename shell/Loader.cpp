@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Pool.h"
-#include "engine/physics/PhysicMaterial.h"
 #include "shell/effects/DestroyOnParticlesDone.h"
 
 using namespace engine;

@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/Resource.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
 
 class AudioClip;
 struct Image;
-
-// Any resource.
-class Resource {
-public:
-    virtual ~Resource() = default;
-    std::string name;
-};
 
 // A picture the renderer can draw (sprites, material textures, photos).
 class Texture : public Resource {
@@ -43,9 +38,6 @@ public:
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
 };
-
-// Friction and bounce of a collider: physics/PhysicMaterial.h.
-struct PhysicMaterial;
 
 class TextAsset : public Resource {
 public:
