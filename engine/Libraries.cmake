@@ -28,3 +28,7 @@ if(CHATTY_DESKTOP)
     target_compile_definitions(engine_desktop INTERFACE CHATTY_DESKTOP_BACKEND=1)
   endif()
 endif()
+
+# XML documents (engine/data/Xml.cpp); the header stays inside the engine.
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+target_link_libraries(engine PRIVATE PkgConfig::PUGIXML)
