@@ -41,6 +41,8 @@ void RegisterAll() {
 
     AppDefinition pets;
     pets.name = DefaultApp;
+    pets.productName = "Chatty Pets";
+    pets.packageId = "com.chatty.pets";
     pets.scenes = {"Logo", "Main", "GameScene", "LoadingTips", "GameMemory", "GameMath"};
     pets.scenes.insert(pets.scenes.end(), {"Games", "WalkScene", "DestroyScene", "DressScene"});
     for (const auto& game : MenuScenes::MiniGames())

@@ -1,5 +1,8 @@
 #include "app/Startup.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/Apps.h"
 #include "engine/input/Input.h"
 #include "engine/data/Resources.h"
@@ -15,6 +18,14 @@ namespace Startup {
 std::string DefaultAssetsFolder() { return CHATTY_ASSETS_DIR; }
 
 bool Start(const Options& o, std::string* error) {
+    // A mistyped assets folder would start a game with no pictures or sounds: stop at once instead.
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.assets, ec)) {
+            if (error) *error = "assets folder not found: " + o.assets;
+            return false;
+        }
+    }
     Apps::RegisterAll();
     std::string appName = o.app.empty() ? Apps::DefaultApp : o.app;
     if (!engine::SceneManager::UseApp(appName)) {

@@ -17,7 +17,7 @@ struct Options {
 };
 
 // Registers the apps, starts a fresh runtime and loads the first scene.
-// False (with an error on `error`) for an unknown app or scene.
+// False (with an error on `error`) for an unknown app or scene, or an assets folder that is not there.
 bool Start(const Options& options, std::string* error);
 
 // The assets folder of the source tree.

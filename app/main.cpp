@@ -1,6 +1,5 @@
 // chatty: the game. Without options it opens a window; with --headless it runs
 // the same scenes on a simulated clock, driven by a script (see docs/driver.md).
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +7,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/Startup.h"
 #include "engine/platform/Application.h"
@@ -24,11 +22,16 @@
 
 namespace {
 
-void Usage() {
+// The options; with `commands`, also every script command.
+void Usage(bool commands = false) {
     std::cout << "usage: chatty [--headless | --window] [--app NAME] [--scene NAME] [--script FILE|-]\n"
                  "              [--data-dir DIR] [--fresh-data] [--seed N] [--size WxH]\n"
                  "              [--clock 2026-12-24T10:00:00] [--frame-time SECONDS] [--assets DIR]\n"
                  "              [--catalog-url URL] [--image-server URL]\n";
+    if (!commands) return;
+    std::cout << "\nScript commands (docs/driver.md tells more):\n";
+    for (const auto& entry : engine::Driver::CommandTable())
+        for (const std::string& form : engine::Driver::CommandForms(entry)) std::cout << "  " << form << "\n";
 }
 
 std::string DefaultDataDir() {
@@ -57,7 +60,7 @@ int Parse(int argc, char** argv, Args& a) {
         if (arg == "--headless") a.headless = true;
         else if (arg == "--window") a.window = true;
         else if (arg == "--fresh-data") a.freshData = true;
-        else if (arg == "--help" || arg == "-h") { Usage(); std::exit(0); }
+        else if (arg == "--help" || arg == "-h") { Usage(true); std::exit(0); }
         else if (arg == "--app" && value(v)) a.start.app = v;
         else if (arg == "--scene" && value(v)) a.start.scene = v;
         else if (arg == "--script" && value(v)) a.script = v;
@@ -145,16 +148,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The desktop window unless told otherwise (and when a display is there).
+    // The desktop window unless told otherwise (and when a display is there); else headless.
+    engine::BackendOptions bo;
+    bo.width = engine::Screen::width();
+    bo.height = engine::Screen::height();
+    bo.title = engine::Application::productName();
+    if (bo.title.empty()) bo.title = engine::SceneManager::app().name;
+    bo.frameTime = args.frameTime;
     std::unique_ptr<engine::Backend> backend;
     bool wantWindow = args.window || (!args.headless && args.script.empty());
 #ifdef CHATTY_DESKTOP_BACKEND
     if (wantWindow) {
         backend = engine::CreateDesktopBackend();
-        engine::BackendOptions bo;
-        bo.width = engine::Screen::width();
-        bo.height = engine::Screen::height();
-        bo.title = engine::Application::productName();
         if (backend && !backend->Open(bo)) backend.reset();
         if (!backend) {
             if (args.window) return 2;  // the error is in the log
@@ -167,17 +172,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
+    if (!backend) {
+        backend = engine::CreateHeadlessBackend();
+        backend->Open(bo);
+    }
 
+    // One run loop over either backend: a script's lines decide each frame's time (the
+    // simulated clock, also in a window), otherwise the backend's clock does.
+    engine::Backend* b = backend.get();
     engine::Driver driver(std::cout);
     driver.frameTime = args.frameTime;
-    if (backend) {
-        engine::Backend* b = backend.get();
-        // A script against a real window keeps to the simulated clock but shows every frame.
-        driver.afterFrame = [b] {
-            b->Present();
-            return b->PumpEvents();
-        };
-    }
+    driver.afterFrame = [b] {
+        b->Present();
+        return b->PumpEvents();
+    };
 
     int status = 0;
     if (!args.script.empty()) {
@@ -191,21 +199,15 @@ int main(int argc, char** argv) {
             }
             status = RunScript(driver, in, false);
         }
-    } else if (backend) {
-        // Real time: each frame runs the time that really passed (at most 0.1 s).
-        double last = backend->Now();
-        while (backend->PumpEvents() && !engine::Application::quitRequested()) {
-            double now = backend->Now();
-            double dt = std::min(0.1, std::max(0.0, now - last));
-            last = now;
-            engine::Runtime::Get().Step(dt > 0 ? dt : 1.0 / 60);
-            backend->Present();
-        }
     } else {
-        while (!engine::Application::quitRequested()) driver.RunFrames(60);
+        bool open = b->PumpEvents();
+        while (open && !engine::Application::quitRequested()) {
+            engine::Runtime::Get().Step(b->NextFrameSeconds());
+            open = driver.afterFrame();
+        }
     }
 
-    if (backend) backend->Close();
+    backend->Close();
     std::cout.flush();
     engine::Runtime::Shutdown();
     return status;

@@ -53,8 +53,12 @@ void Runtime::Start(const RuntimeOptions& options) {
 
 void Runtime::Shutdown() { Get().ResetAll(); }
 
-void Runtime::ResetAll() {
+void Runtime::SceneUnloading() {
     for (System* s : Systems()) s->SceneUnloading();
+}
+
+void Runtime::ResetAll() {
+    SceneUnloading();
     // Destroy every object, persistent ones too, so their OnDestroy runs.
     for (GameObject* g : roots()) DestroyObject(g);
     _routinesDirty = true;

@@ -94,6 +94,8 @@ public:
 
     // Scene switching hooks (used by the scene manager).
     std::function<void()> endOfFrame;
+    // Tells the systems that the scene's objects are about to be destroyed.
+    void SceneUnloading();
 
 private:
     void WakeAndEnable(Component* c);

@@ -72,6 +72,7 @@ void Hook() {
 
 void Switch(const std::string& name) {
     Runtime& rt = Runtime::Get();
+    rt.SceneUnloading();
     for (GameObject* g : rt.roots())
         if (!g->persistent()) rt.DestroyObject(g);
     S().active = name;

@@ -26,8 +26,8 @@ struct AppDefinition {
     std::vector<std::string> scenes;  // build order; the first is the start scene
     int width = 1280;                 // preferred window size
     int height = 720;
-    std::string productName = "Chatty Pets";   // shown to people (share texts, window title)
-    std::string packageId = "com.chatty.pets"; // the app's store identity
+    std::string productName;          // shown to people (share texts, window title); set by the app
+    std::string packageId;            // the app's store identity; set by the app
 };
 
 // A background scene load.

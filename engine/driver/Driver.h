@@ -45,14 +45,30 @@ public:
     // Splits a line into words; "double quotes" keep spaces inside a word.
     static std::vector<std::string> Split(const std::string& line);
 
-    // Extra commands added by engine modules: the handler gets the words of the line
-    // (command first) and returns the result.
+    // A command's handler: it gets the words of the line (command first) and returns the result.
     using Command = std::function<DriverResult(Driver&, const std::vector<std::string>& words)>;
-    static void AddCommand(const std::string& name, Command command);
+    // One line of the command table: the command ("expect scene" for an expectation), its
+    // arguments ("back | down NAME" for alternatives), what it does, and its handler.
+    struct CommandEntry {
+        std::string name;
+        std::string arguments;
+        std::string what;
+        Command run;
+    };
+    // Every command and expectation in the order docs/driver.md lists them (`--help` prints it).
+    static std::vector<CommandEntry> CommandTable();
+    // Every way to write a command: its name with each alternative of its arguments.
+    static std::vector<std::string> CommandForms(const CommandEntry& entry);
+    // Extra commands added by engine modules (listed after the built-in ones).
+    static void AddCommand(const std::string& name, Command command, const std::string& arguments = "",
+                           const std::string& what = "");
 
 private:
-    DriverResult Expect(const std::vector<std::string>& w, const std::string& line);
+    static const std::vector<CommandEntry>& BuiltIn();
+    static const std::vector<CommandEntry>& Expectations();
     bool Tap(Vector2 p);
+    // Presses, holds for a frame and lets go (the back key, an on-screen button).
+    bool Pulse(const std::function<void(bool down)>& set);
     std::ostream& _out;
     bool _running = true;
 };

@@ -47,13 +47,49 @@ Touch Input::GetTouch(int i) {
 bool Input::GetKeyDown(KeyCode k) { return S().down[size_t(k)]; }
 bool Input::GetKey(KeyCode k) { return S().held[size_t(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return S().up[size_t(k)]; }
-float Input::GetAxisRaw(bool horizontal) {
-    auto& h = S().held;
-    if (horizontal)
-        return float(int(h[size_t(KeyCode::Right)] || h[size_t(KeyCode::D)]) -
-                     int(h[size_t(KeyCode::Left)] || h[size_t(KeyCode::A)]));
-    return float(int(h[size_t(KeyCode::Up)] || h[size_t(KeyCode::W)]) -
-                 int(h[size_t(KeyCode::Down)] || h[size_t(KeyCode::S)]));
+float Input::GetAxisRaw(const std::string& axis) {
+    auto held = [](KeyCode a, KeyCode b) { return int(S().held[size_t(a)] || S().held[size_t(b)]); };
+    if (axis == "Horizontal") return float(held(KeyCode::Right, KeyCode::D) - held(KeyCode::Left, KeyCode::A));
+    if (axis == "Vertical") return float(held(KeyCode::Up, KeyCode::W) - held(KeyCode::Down, KeyCode::S));
+    return 0;
+}
+float Input::GetAxis(const std::string& axis) { return GetAxisRaw(axis); }
+
+namespace {
+// The key behind a named button, or KeyCode::Count.
+KeyCode ButtonKey(const std::string& button) {
+    if (button == "Submit") return KeyCode::Return;
+    if (button == "Cancel") return KeyCode::Escape;
+    return KeyCode::Count;
+}
+}  // namespace
+
+bool Input::GetButtonDown(const std::string& b) {
+    KeyCode k = ButtonKey(b);
+    return k != KeyCode::Count && GetKeyDown(k);
+}
+bool Input::GetButton(const std::string& b) {
+    KeyCode k = ButtonKey(b);
+    return k != KeyCode::Count && GetKey(k);
+}
+bool Input::GetButtonUp(const std::string& b) {
+    KeyCode k = ButtonKey(b);
+    return k != KeyCode::Count && GetKeyUp(k);
+}
+
+bool KeyCodeFromName(const std::string& name, KeyCode& key) {
+    static const std::pair<const char*, KeyCode> names[] = {
+        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape}, {"space", KeyCode::Space},
+        {"return", KeyCode::Return}, {"left", KeyCode::Left},   {"right", KeyCode::Right},
+        {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"a", KeyCode::A},
+        {"d", KeyCode::D},           {"s", KeyCode::S},         {"w", KeyCode::W},
+        {"e", KeyCode::E},           {"q", KeyCode::Q}};
+    for (const auto& [n, k] : names)
+        if (name == n) {
+            key = k;
+            return true;
+        }
+    return false;
 }
 
 int Screen::width() { return std::max(1, S().width); }

@@ -7,6 +7,7 @@
 // queued before a frame are applied at its start. A press and a release of the
 // same touch queued for one frame are spread over two frames, so the game
 // always sees the press.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,7 +23,11 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down, A, D, S, W, Count };
+enum class KeyCode { Escape, Back = Escape, Space, Return, Left, Right, Up, Down, A, D, S, W, E, Q, Count };
+
+// The key for a lower-case name ("space", "return", "escape" or "back", "left", "right", "up",
+// "down", "a", "d", "s", "w", "e", "q"); false for a name the game does not read.
+bool KeyCodeFromName(const std::string& name, KeyCode& key);
 
 class Input {
 public:
@@ -35,8 +40,15 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    // Horizontal and vertical axes from the arrow keys (-1 to 1).
-    static float GetAxisRaw(bool horizontal);
+    // The axis "Horizontal" (right minus left) or "Vertical" (up minus down) from the arrows and
+    // WASD: -1, 0 or 1, with no smoothing; 0 for any other name.
+    static float GetAxisRaw(const std::string& axis);
+    static float GetAxis(const std::string& axis);
+    // The named buttons "Submit" (Return) and "Cancel" (Escape, the back key): pressed this
+    // frame, held, released this frame; false for any other name.
+    static bool GetButtonDown(const std::string& button);
+    static bool GetButton(const std::string& button);
+    static bool GetButtonUp(const std::string& button);
 };
 
 // Which way up a scene wants the screen.

@@ -1,8 +1,9 @@
 #pragma once
-// The platform behind the engine: the headless backend (no window; the run's
-// clock and input come from the scripted driver or a test) and the desktop
-// backend (a window, the sound device, the microphone). The program picks one
-// at start-up; game code never sees either.
+// The platform behind the engine, one interface for both backends: the
+// headless backend (no window; frames on a simulated clock, input from the
+// scripted driver or a test) and the desktop backend (a window, the sound
+// device, the microphone). The program picks one at start-up and runs the same
+// frame loop over either; game code never sees them.
 #include <memory>
 #include <string>
 
@@ -11,7 +12,8 @@ namespace engine {
 struct BackendOptions {
     int width = 1280;            // window size in pixels
     int height = 720;
-    std::string title = "Chatty Pets";
+    std::string title;           // window title: the app's product name
+    double frameTime = 1.0 / 60; // seconds per frame on the headless backend's clock
 };
 
 class Backend {
@@ -23,12 +25,15 @@ public:
     virtual bool PumpEvents() = 0;
     // Shows the frame that has just run.
     virtual void Present() = 0;
-    // Seconds of real time since Open.
-    virtual double Now() const = 0;
+    // Unscaled seconds the next frame runs: the real time since the previous call on the
+    // desktop (at most 0.1 s), the fixed frame time headless.
+    virtual double NextFrameSeconds() = 0;
     virtual void Close() = 0;
 };
 
-// The desktop backend (SDL2).
+// The headless backend: no window, nothing shown, a frame is always one frame time.
+std::unique_ptr<Backend> CreateHeadlessBackend();
+// The desktop backend (SDL2); only the chatty program links it.
 std::unique_ptr<Backend> CreateDesktopBackend();
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -32,6 +33,8 @@ KeyCode KeyOf(SDL_Scancode s) {
         case SDL_SCANCODE_D: return KeyCode::D;
         case SDL_SCANCODE_S: return KeyCode::S;
         case SDL_SCANCODE_W: return KeyCode::W;
+        case SDL_SCANCODE_E: return KeyCode::E;
+        case SDL_SCANCODE_Q: return KeyCode::Q;
         default: return KeyCode::Count;
     }
 }
@@ -64,7 +67,7 @@ public:
             Close();
             return false;
         }
-        _start = SDL_GetPerformanceCounter();
+        _last = SDL_GetPerformanceCounter();
         SyncSize();
         InstallDesktopLinks();
         OpenAudioDevice();
@@ -139,8 +142,12 @@ public:
         SDL_RenderPresent(_renderer);
     }
 
-    double Now() const override {
-        return double(SDL_GetPerformanceCounter() - _start) / double(SDL_GetPerformanceFrequency());
+    double NextFrameSeconds() override {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double seconds = double(now - _last) / double(SDL_GetPerformanceFrequency());
+        _last = now;
+        if (!(seconds > 0)) return 1.0 / 60;
+        return std::min(0.1, seconds);  // a stall (a dragged window, a debugger) is not a leap
     }
 
     void Close() override {
@@ -201,7 +208,7 @@ private:
     int _textureW = 0, _textureH = 0;
     int _width = 1280, _height = 720;
     bool _open = true, _mouseDown = false;
-    Uint64 _start = 0;
+    Uint64 _last = 0;  // performance counter at the previous frame
     FrameBuffer _frame;
     std::map<SDL_FingerID, int> _fingers;
 };

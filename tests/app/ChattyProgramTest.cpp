@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
+#include "engine/driver/Driver.h"
 #include "tests/support/Game.h"
 
 namespace {
@@ -15,13 +18,8 @@ struct ChattyRun {
     std::string output;
 };
 
-// Runs chatty headless on `script` (written to a file) in a fresh data folder.
-ChattyRun Chatty(const std::string& script, const std::string& extra = "") {
-    std::string dir = testing::MakeTempDir();
-    std::string path = dir + "/script.chatty";
-    std::ofstream(path) << script;
-    std::string cmd = std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + "/data --script " + extra +
-                      path + " 2>&1";
+// Runs a shell command and collects its exit status and output.
+ChattyRun RunShell(const std::string& cmd) {
     ChattyRun r{-1, {}};
     if (FILE* p = popen(cmd.c_str(), "r")) {
         char buf[4096];
@@ -30,6 +28,17 @@ ChattyRun Chatty(const std::string& script, const std::string& extra = "") {
         int st = pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     }
+    return r;
+}
+
+// Runs chatty headless on `script` (written to a file) in a fresh data folder.
+ChattyRun Chatty(const std::string& script, const std::string& extra = "") {
+    std::string dir = testing::MakeTempDir();
+    std::string path = dir + "/script.chatty";
+    std::ofstream(path) << script;
+    std::string cmd = std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + "/data --script " + extra +
+                      path + " 2>&1";
+    ChattyRun r = RunShell(cmd);
     testing::RemoveDir(dir);
     return r;
 }
@@ -70,17 +79,40 @@ TEST(ChattyProgram, AScriptOnStandardInputIsAnsweredLineByLine) {
     std::string dir = testing::MakeTempDir();
     std::string cmd = "printf 'wait 0.1\\nexpect scene Logo\\ndump prefs\\nexpect scene Main\\nwait 1\\n' | " +
                       std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + " --script - 2>&1";
-    std::string out;
-    int status = -1;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        int st = pclose(p);
-        status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
+    auto [status, out] = RunShell(cmd);
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("ok 1\nok 2\nok 3\nline 4: expect scene Main"), std::string::npos) << out;
     EXPECT_EQ(out.find("ok 5"), std::string::npos) << out;  // nothing runs after a failed expectation
+    testing::RemoveDir(dir);
+}
+
+TEST(ChattyProgram, HelpListsEveryScriptCommandOfTheDriversTable) {
+    auto [status, out] = RunShell(std::string(CHATTY_BINARY) + " --help");
+    EXPECT_EQ(status, 0);
+    std::set<std::string> listed;
+    std::istringstream lines(out.substr(out.find("Script commands")));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line))
+        if (line.rfind("  ", 0) == 0) listed.insert(line.substr(2));
+    std::set<std::string> table;
+    for (const auto& e : engine::Driver::CommandTable())
+        for (const auto& f : engine::Driver::CommandForms(e)) table.insert(f);
+    EXPECT_EQ(listed, table) << out;
+}
+
+TEST(ChattyProgram, AnAssetsFolderThatIsNotThereStopsTheStart) {
+    std::string dir = testing::MakeTempDir();
+    auto run = [&](const std::string& assets) {
+        return RunShell("echo 'expect scene Logo' | " + std::string(CHATTY_BINARY) + " --headless --data-dir " + dir +
+                   " --assets " + assets + " --script - 2>&1");
+    };
+    ChattyRun missing = run("/no/such/assets/folder");
+    EXPECT_EQ(missing.status, 2) << missing.output;
+    EXPECT_NE(missing.output.find("chatty: assets folder not found: /no/such/assets/folder"), std::string::npos)
+        << missing.output;
+    EXPECT_EQ(missing.output.find("ok 1"), std::string::npos) << missing.output;  // nothing ran
+    ChattyRun present = run(std::string(CHATTY_SOURCE_DIR) + "/assets");
+    EXPECT_EQ(present.status, 0) << present.output;
     testing::RemoveDir(dir);
 }
