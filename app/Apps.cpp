@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/pipes/PipesScenes.h"
 #include "shell/MenuScenes.h"
 #include "shell/ShellScenes.h"
 
@@ -26,7 +27,19 @@ namespace Apps {
 
 void RegisterAll() {
     SceneManager::Register("Logo", ShellScenes::BuildLogo);
-    SceneManager::Register("Main", ShellScenes::BuildMainLoading);
+    // "Main" is the pipe puzzle's menu in the puzzle's own app, the loading screen elsewhere.
+    SceneManager::Register("Main", [] {
+        if (SceneManager::app().name == PipesApp)
+            PipesScenes::BuildMain();
+        else
+            ShellScenes::BuildMainLoading();
+    });
+    SceneManager::Register("Missions", PipesScenes::BuildMissions);
+    SceneManager::Register("Levels", PipesScenes::BuildLevels);
+    SceneManager::Register("Game", PipesScenes::BuildGame);
+    SceneManager::Register("Options", PipesScenes::BuildOptions);
+    SceneManager::Register("HowToPlay", PipesScenes::BuildHowToPlay);
+    SceneManager::Register("About", PipesScenes::BuildAbout);
     SceneManager::Register("LoadingTips", ShellScenes::BuildTipsLoading);
     SceneManager::Register("GameScene", AnimalsOr(MenuScenes::BuildAnimalsHome, HomeScene::Build));
     SceneManager::Register("Games", MenuScenes::BuildGames);
@@ -54,6 +67,14 @@ void RegisterAll() {
     animals.productName = "Chatty Animals";
     animals.packageId = "com.chatty.animals";
     SceneManager::RegisterApp(animals);
+
+    // The pipe puzzle with the home around it: "Main" is the puzzle's menu here.
+    AppDefinition pipes = pets;
+    pipes.name = PipesApp;
+    pipes.productName = "Chatty Pipes";
+    pipes.packageId = "com.chatty.pipes";
+    pipes.scenes.insert(pipes.scenes.end(), {"Missions", "Levels", "Game", "Options", "HowToPlay", "About"});
+    SceneManager::RegisterApp(pipes);
 
     // A home for each kind of character, to test and to look at in the window.
     AppDefinition characters;

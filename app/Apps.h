@@ -5,6 +5,8 @@ namespace Apps {
 inline constexpr const char* DefaultApp = "pets";
 // The build whose home offers the lion, the giraffe and the elephant.
 inline constexpr const char* AnimalsApp = "animals";
+// The pipe puzzle's build, whose "Main" is the puzzle's menu.
+inline constexpr const char* PipesApp = "pipes";
 // Registers every scene builder and every app's scene list (safe to call again).
 void RegisterAll();
 }  // namespace Apps
