@@ -58,7 +58,8 @@ std::string IconFile(const MoreAppsHandler::AppItem& item) { return item.IconUrl
 // The icon file decoded, or nothing when it is missing or not a PNG image.
 std::shared_ptr<engine::Texture> MakeTexture(const std::string& name, std::string_view bytes, std::string* error) {
     auto image = std::make_shared<engine::Image>();
-    if (!engine::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), *image, error))
+    if (!engine::DecodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), *image, error,
+                           engine::kIconMaxSide))
         return nullptr;
     auto texture = std::make_shared<engine::Texture>();
     texture->name = name;
@@ -98,7 +99,7 @@ void MoreAppsHandler::RemoveItemLoader() {
 
 engine::Routine MoreAppsHandler::StartRoutine() {
     if (engine::DataFiles::Exists(DescriptorFile)) {
-        _currentDesc = ReadStored();
+        _currentDesc = ReadStored(catalogDownload.maxBytes);
         if (_currentDesc) {
             co_await BuildList(false);
             co_return;
@@ -109,13 +110,19 @@ engine::Routine MoreAppsHandler::StartRoutine() {
     co_await Download();
 }
 
-std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::ReadStored() {
+std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::ReadStored(std::size_t maxBytes) {
+    std::optional<std::uintmax_t> size = engine::DataFiles::SizeOf(DescriptorFile);
+    if (size && *size > maxBytes) {
+        Log::Warning(std::string("PromoDeck: stored ") + DescriptorFile + " is " + std::to_string(*size) +
+                     " bytes, more than a download may be (" + std::to_string(maxBytes) + "); taken as damaged");
+        return std::nullopt;
+    }
     std::optional<std::string> text = engine::DataFiles::Read(DescriptorFile);
     if (!text) {
         Log::Warning(std::string("PromoDeck: cannot read ") + DescriptorFile);
         return std::nullopt;
     }
-    return Parse(*text);
+    return Parse(*text, maxBytes);
 }
 
 // ---------------------------------------------------------------- the catalogue
@@ -133,13 +140,13 @@ engine::Routine MoreAppsHandler::Download() {
 }
 
 engine::Routine MoreAppsHandler::Accept(std::string body) {
-    std::optional<MoreAppsDescriptor> next = Parse(body);
+    std::optional<MoreAppsDescriptor> next = Parse(body, catalogDownload.maxBytes);
     if (!next) {
         Log::Warning("PromoDeck: Error parsing downloaded descriptor file");
         co_return;
     }
     std::optional<MoreAppsDescriptor> stored;
-    if (engine::DataFiles::Exists(DescriptorFile)) stored = ReadStored();
+    if (engine::DataFiles::Exists(DescriptorFile)) stored = ReadStored(catalogDownload.maxBytes);
     if (stored && stored->Version >= next->Version) {
         Info("PromoDeck: Downloaded version is not new.");
         co_return;
@@ -156,14 +163,15 @@ engine::Routine MoreAppsHandler::Accept(std::string body) {
     co_await BuildList(stored.has_value());
 }
 
-std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::Parse(std::string_view text) {
+std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::Parse(std::string_view text,
+                                                                          std::size_t maxBytes) {
     auto fail = [](const std::string& message) {
         Log::Warning("PromoDeck: Json parse error" + message);
         return std::nullopt;
     };
     engine::Json doc;
     std::string error;
-    if (!engine::Json::Parse(text, doc, &error)) return fail(error);
+    if (!engine::Json::Parse(text, doc, &error, {maxBytes, CatalogMaxDepth})) return fail(error);
     MoreAppsDescriptor desc;
     if (!doc[KEY_VERSION].GetInt(desc.Version, &error)) return fail(error);
     engine::Json games = doc[KEY_APPLIST];

@@ -48,6 +48,9 @@ public:
     static constexpr const char* DescriptorFile = "adsMore.json";
     static constexpr const char* UpdateTimeKey = "UpdateAdsMoreTime";  // day of the year of the last acceptance
     static constexpr const char* StoreLinkPrefix = "market://details?id=";
+    // The largest catalogue taken, downloaded or stored; a bigger stored one counts as damaged.
+    static constexpr std::size_t CatalogMaxBytes = 1024 * 1024;
+    static constexpr int CatalogMaxDepth = 16;  // arrays and objects inside one another
 
     // The handler of the current home scene.
     static engine::Weak<MoreAppsHandler> Instance;
@@ -64,7 +67,7 @@ public:
     engine::ui::ListView* listView = nullptr;        // the page's list
     std::string configFileUrl = "https://promo.chatty-pets.example/more/adsMore.json";
     std::string imageServer = "https://promo.chatty-pets.example";  // icons under "/image/"
-    engine::HttpSettings catalogDownload{10, 30, 1024 * 1024, 3};
+    engine::HttpSettings catalogDownload{10, 30, CatalogMaxBytes, 3};
     engine::HttpSettings iconDownload{10, 30, 512 * 1024, 3};
 
     // state
@@ -85,8 +88,11 @@ public:
     // Opens the store page of package `pkg`.
     void OpenStore(const std::string& pkg);
 
-    // Reads a catalogue document; nothing (and a warning) when it is not one.
-    static std::optional<MoreAppsDescriptor> Parse(std::string_view text);
+    // Reads a catalogue document; nothing (and a warning) when it is not one or is over `maxBytes`.
+    static std::optional<MoreAppsDescriptor> Parse(std::string_view text, std::size_t maxBytes = CatalogMaxBytes);
+    // Reads the stored catalogue of the data folder; nothing (and a warning) when it is absent,
+    // unreadable, over `maxBytes` (then it is not even read) or not a catalogue.
+    static std::optional<MoreAppsDescriptor> ReadStored(std::size_t maxBytes = CatalogMaxBytes);
     // An "icon" value that may name a file: letters, digits, '_', '-', '.', not starting
     // with '.', no "..", 1 to 64 characters.
     static bool IsSafeIconName(std::string_view name);
@@ -101,7 +107,6 @@ private:
     engine::Routine Accept(std::string body);
     engine::Routine BuildList(bool force);
     engine::Routine FetchIcon(AppItem item, std::shared_ptr<engine::Texture>* out);
-    std::optional<MoreAppsDescriptor> ReadStored();
     void RemoveDroppedIcons(const MoreAppsDescriptor& old, const MoreAppsDescriptor& next);
     void AddEntry(const ItemContainer& item);
     void RemoveItemLoader();

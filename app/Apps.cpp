@@ -1,79 +1,100 @@
 #include "app/Apps.h"
 
+#include <map>
+#include <utility>
+
 #include "character/HomeScene.h"
 #include "engine/core/Scene.h"
-#include "games/math/MathScene.h"
-#include "games/memory/MemoryScene.h"
-#include "games/pipes/PipesScenes.h"
+#include "games/Catalogue.h"
+#include "shell/GamesScene.h"
 #include "shell/MenuScenes.h"
+#include "shell/SceneNames.h"
 #include "shell/ShellScenes.h"
 
 using engine::AppDefinition;
+using engine::SceneBuilder;
 using engine::SceneManager;
 
 namespace {
-// The three-animal build has scenes of its own under the names every scene loads.
-engine::SceneBuilder AnimalsOr(engine::SceneBuilder animals, engine::SceneBuilder other) {
-    return [animals, other] {
-        if (SceneManager::app().name == Apps::AnimalsApp)
-            animals();
-        else
-            other();
-    };
+// Scene names with their builders per app: several apps fill one name with
+// different content ("Main", "GameScene", "WalkScene").
+class SceneTable {
+public:
+    // `app` fills `scene` with `build`; an empty `app` is every app without a builder of its own.
+    void Fill(const std::string& scene, const std::string& app, SceneBuilder build) {
+        if (_builders.find(scene) == _builders.end()) _order.push_back(scene);
+        _builders[scene][app] = std::move(build);
+    }
+    // Registers one builder per name that picks the running app's.
+    void RegisterAll() const {
+        for (const std::string& scene : _order) {
+            auto byApp = _builders.at(scene);
+            SceneManager::Register(scene, [byApp] {
+                auto it = byApp.find(SceneManager::app().name);
+                if (it == byApp.end()) it = byApp.find("");
+                if (it != byApp.end()) it->second();
+            });
+        }
+    }
+
+private:
+    std::vector<std::string> _order;
+    std::map<std::string, std::map<std::string, SceneBuilder>> _builders;
+};
+
+// The selector of the running app, from the catalogue.
+void BuildGames() {
+    std::vector<GamesScene::Entry> entries;
+    for (const Catalogue::MiniGame* game : Catalogue::Shown(SceneManager::app().name))
+        entries.push_back({game->scene(), game->title, game->picture()});
+    GamesScene::Build(entries);
+}
+
+// An app of the family: the shell's scenes, then every game of the catalogue that belongs to it.
+AppDefinition FamilyApp(const std::string& name, const std::vector<std::string>& shellScenes) {
+    AppDefinition app;
+    app.name = name;
+    app.scenes = shellScenes;
+    for (const Catalogue::MiniGame& game : Catalogue::All())
+        if (game.In(name))
+            for (const Catalogue::GameScene& scene : game.scenes) app.scenes.push_back(scene.name);
+    return app;
 }
 }  // namespace
 
 namespace Apps {
 
 void RegisterAll() {
-    SceneManager::Register("Logo", ShellScenes::BuildLogo);
-    // "Main" is the pipe puzzle's menu in the puzzle's own app, the loading screen elsewhere.
-    SceneManager::Register("Main", [] {
-        if (SceneManager::app().name == PipesApp)
-            PipesScenes::BuildMain();
-        else
-            ShellScenes::BuildMainLoading();
-    });
-    SceneManager::Register("Missions", PipesScenes::BuildMissions);
-    SceneManager::Register("Levels", PipesScenes::BuildLevels);
-    SceneManager::Register("Game", PipesScenes::BuildGame);
-    SceneManager::Register("Options", PipesScenes::BuildOptions);
-    SceneManager::Register("HowToPlay", PipesScenes::BuildHowToPlay);
-    SceneManager::Register("About", PipesScenes::BuildAbout);
-    SceneManager::Register("LoadingTips", ShellScenes::BuildTipsLoading);
-    SceneManager::Register("GameScene", AnimalsOr(MenuScenes::BuildAnimalsHome, HomeScene::Build));
-    SceneManager::Register("Games", MenuScenes::BuildGames);
-    for (const auto& game : MenuScenes::MiniGames())
-        if (game.placeholder)
-            SceneManager::Register(game.scene, [game] { MenuScenes::BuildGamePlaceholder(game.scene, game.title); });
-    SceneManager::Register("WalkScene", AnimalsOr(MenuScenes::BuildAnimalsWalk, MenuScenes::BuildWalkPlaceholder));
-    SceneManager::Register("DestroyScene", MenuScenes::BuildDestroyPlaceholder);
-    SceneManager::Register("DressScene", MenuScenes::BuildDressPlaceholder);
-    SceneManager::Register("GameMemory", MemoryScene::Build);
-    SceneManager::Register("GameMath", MathScene::Build);
+    SceneTable table;
+    table.Fill("Logo", "", ShellScenes::BuildLogo);
+    table.Fill(SceneNames::Main, "", ShellScenes::BuildMainLoading);
+    table.Fill("LoadingTips", "", ShellScenes::BuildTipsLoading);
+    table.Fill(SceneNames::Home, "", HomeScene::Build);
+    table.Fill(SceneNames::Home, AnimalsApp, MenuScenes::BuildAnimalsHome);
+    table.Fill(SceneNames::Games, "", BuildGames);
+    for (const Catalogue::MiniGame& game : Catalogue::All())
+        for (const Catalogue::GameScene& scene : game.scenes)
+            for (const std::string& app : game.apps) table.Fill(scene.name, app, Catalogue::BuilderOf(game, scene, app));
+    table.RegisterAll();
 
-    AppDefinition pets;
-    pets.name = DefaultApp;
+    const std::vector<std::string> shell = {"Logo", SceneNames::Main, SceneNames::Home, "LoadingTips",
+                                            SceneNames::Games};
+    AppDefinition pets = FamilyApp(DefaultApp, shell);
     pets.productName = "Chatty Pets";
     pets.packageId = "com.chatty.pets";
-    pets.scenes = {"Logo", "Main", "GameScene", "LoadingTips", "GameMemory", "GameMath"};
-    pets.scenes.insert(pets.scenes.end(), {"Games", "WalkScene", "DestroyScene", "DressScene"});
-    for (const auto& game : MenuScenes::MiniGames())
-        if (game.placeholder) pets.scenes.push_back(game.scene);
     SceneManager::RegisterApp(pets);
 
-    AppDefinition animals = pets;
-    animals.name = AnimalsApp;
+    AppDefinition animals = FamilyApp(AnimalsApp, shell);
     animals.productName = "Chatty Animals";
     animals.packageId = "com.chatty.animals";
     SceneManager::RegisterApp(animals);
 
-    // The pipe puzzle with the home around it: "Main" is the puzzle's menu here.
-    AppDefinition pipes = pets;
-    pipes.name = PipesApp;
+    // The pets with the pipe puzzle, whose menu "Main" follows the logo.
+    std::vector<std::string> pipesShell = shell;
+    pipesShell.erase(pipesShell.begin() + 1);  // "Main" is the puzzle's
+    AppDefinition pipes = FamilyApp(PipesApp, pipesShell);
     pipes.productName = "Chatty Pipes";
     pipes.packageId = "com.chatty.pipes";
-    pipes.scenes.insert(pipes.scenes.end(), {"Missions", "Levels", "Game", "Options", "HowToPlay", "About"});
     SceneManager::RegisterApp(pipes);
 
     // A home for each kind of character, to test and to look at in the window.

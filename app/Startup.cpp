@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "games/Catalogue.h"
 
 #ifndef CHATTY_ASSETS_DIR
 #define CHATTY_ASSETS_DIR "assets"
@@ -43,6 +44,7 @@ bool Start(const Options& o, std::string* error) {
     engine::Runtime::Start(ro);
     engine::Resources::Clear();
     engine::Resources::SetAssetsFolder(o.assets.empty() ? DefaultAssetsFolder() : o.assets);
+    engine::Resources::SetRoots(Catalogue::AssetRoots());
     std::string scene = o.scene.empty() ? (app.scenes.empty() ? "" : app.scenes.front()) : o.scene;
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         if (error) *error = "unknown scene: " + scene;

@@ -6,11 +6,12 @@
 #include "engine/core/Time.h"
 #include "shell/LoadingBar.h"
 #include "shell/PlayerPrefsKey.h"
+#include "shell/SceneNames.h"
 
-std::string LoadingSceneManager::_sceneToLoad = "GameScene";
+std::string LoadingSceneManager::_sceneToLoad = SceneNames::Home;
 
 namespace {
-const bool registered = (engine::Runtime::OnReset([] { LoadingSceneManager::_sceneToLoad = "GameScene"; }), true);
+const bool registered = (engine::Runtime::OnReset([] { LoadingSceneManager::_sceneToLoad = SceneNames::Home; }), true);
 }
 
 void LoadingSceneManager::Start() {

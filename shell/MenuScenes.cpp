@@ -4,10 +4,7 @@
 #include "shell/HomeMenu.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIChangePlayer.h"
-#include "shell/UIGames.h"
 #include "shell/UIInitPlayers.h"
-#include "shell/UIMoreGames.h"
-#include "shell/UIOutDoor.h"
 #include "shell/UIWalkScene.h"
 
 using namespace engine;
@@ -39,80 +36,9 @@ ui::Panel& AddAnimal(Transform& parent, int i, Vector2 position, Vector2 size) {
     return animal;
 }
 
-// A hidden panel of the maker's other games, each button opening its store page.
-GameObject& AddMoreGamesPanel(Transform& parent) {
-    auto& box = AddModal(parent, "MoreGamesPanel", {900, 520});
-    GameObject& panel = box.transform().parent()->gameObject();
-    auto& more = panel.AddComponent<UIMoreGames>();
-    Transform& t = box.transform();
-    AddLabel(t, "Title", "More Games", {0.5f, 1}, {0, -50}, {600, 60}, 44).bold = true;
-    const std::vector<std::string> links = UIOutDoor::DefaultMoreApps();
-    const std::vector<std::string> titles = UIOutDoor::DefaultMoreAppTitles();
-    for (size_t i = 0; i < 6 && i < links.size(); ++i) {
-        // Named by number: a store link does not fit in an object's name.
-        AddButton(t, "ClickMoreApp_" + std::to_string(i), titles[i], {0.5f, 0.5f},
-                  {-270 + float(i % 3) * 270, 70 - float(i / 3) * 130}, {240, 110}, i % 2 ? Sky : Sun)
-            .AddCall(&more, "ClickMoreApp", links[i]);
-    }
-    AddCallButton(t, more, "CloseMoreApp", "", "Close", {0.5f, 0}, {0, 60}, {220, 80}, Berry);
-    return panel;
-}
-
-// A stand-in scene whose one button goes home.
-void HomeBoundPlaceholder(const std::string& title, Color color) {
-    Transform& t = Backdrop(title, color);
-    AddLabel(t, "Note", "Coming soon", {0.5f, 0.45f}, {0, 0}, {900, 60}, 40);
-    auto& back = GameObject::Create("UIWalkScene", &t).AddComponent<UIWalkScene>();
-    AddCallButton(t, back, "BackToChatty", "", "Home", {0.5f, 0.22f}, {0, 0}, {260, 100}, Grass);
-}
-
 }  // namespace
 
 namespace MenuScenes {
-
-const std::vector<MiniGame>& MiniGames() {
-    static const std::vector<MiniGame> games = {
-        {"GameMemory", "Memory", false},         {"GameMath", "Math Quiz", false},
-        {"GameDrawLine", "Draw Lines", true},    {"PuzzleMenu", "Jigsaw", true},
-        {"SFGMenu", "Sky Flight", true},         {"GameZigzag", "Zigzag", true},
-        {"GameRoadCrossing", "Road Cross", true}, {"GameBreakOut", "Bricks", true},
-        {"GameJump", "Jump", true},
-    };
-    return games;
-}
-
-void BuildGames() {
-    Transform& t = Backdrop("", Sky);
-    auto& games = GameObject::Create("UIGames", &t).AddComponent<UIGames>();
-    AddLabel(t, "Title", "Mini Games", {0.5f, 1}, {0, -70}, {800, 90}, 64).bold = true;
-    const auto& list = MiniGames();
-    for (size_t i = 0; i < list.size(); ++i) {
-        float x = -390 + float(i % 4) * 260, y = 150 - float(i / 4) * 150;
-        AddCallButton(t, games, "SelectGames", list[i].scene, list[i].title, {0.5f, 0.5f}, {x, y}, {230, 120},
-                      i % 2 ? Sun : Berry);
-    }
-    AddCallButton(t, games, "ExitGames", "", "Back", {0, 1}, {110, -70}, {180, 90}, Grass);
-    auto& showMore = AddButton(t, "ShowMoreGames", "More games", {1, 1}, {-140, -70}, {240, 90}, Berry);
-    GameObject& moreGames = AddMoreGamesPanel(t);  // over the buttons when open
-    showMore.AddListener([&moreGames] { moreGames.SetActive(true); });
-    auto& loading = ui::Create<ui::Panel>("LoadingPanel", t);
-    loading.Stretch();
-    loading.color = {0, 0, 0, 0.6f};
-    AddLabel(loading.transform(), "LoadingText", "Loading...", {0.5f, 0.5f}, {0, 0}, {800, 90}, 64).color =
-        Color::white();
-    loading.gameObject().SetActive(false);
-    games.LoadingPanel = &loading.gameObject();
-}
-
-void BuildGamePlaceholder(const std::string& scene, const std::string& title) {
-    Transform& t = Backdrop(title, Sun);
-    AddLabel(t, "Note", "Coming soon (" + scene + ")", {0.5f, 0.45f}, {0, 0}, {900, 60}, 40);
-    AddButton(t, "BackToGames", "Back", {0.5f, 0.22f}, {0, 0}, {260, 100}, Grass).AddListener([] {
-        SceneManager::LoadScene("Games");
-    });
-}
-
-void BuildWalkPlaceholder() { HomeBoundPlaceholder("Theme Park", Grass); }
 
 void BuildAnimalsWalk() {
     Transform& t = Backdrop("Theme Park", Grass);
@@ -139,8 +65,6 @@ void BuildAnimalsWalk() {
                       kAnimalColors[i]);
     }
 }
-void BuildDestroyPlaceholder() { HomeBoundPlaceholder("Rampage Town", Color::Hex(0xC9B79C)); }
-void BuildDressPlaceholder() { HomeBoundPlaceholder("Wardrobe", Color::Hex(0xFFB5C2)); }
 
 void BuildAnimalsHome() {
     auto& canvas = ui::CreateCanvas("AnimalRoot");

@@ -5,10 +5,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "shell/MenuGuard.h"
+#include "shell/SceneNames.h"
 
 namespace {
 constexpr int kLowerCenter = 7;
-const char* const kHome = "GameScene";
+const char* const kHome = SceneNames::Home;
 
 // Leads home after a video, whatever its result; made once for the whole run.
 const AdShowCallback& HomeAfterVideo() {

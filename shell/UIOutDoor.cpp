@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shell/MenuGuard.h"
+#include "shell/SceneNames.h"
 #include "shell/ScreenShotControl.h"
 
 using engine::Log;
@@ -169,9 +170,9 @@ void UIOutDoor::SmallGames() {
     if (IsNGUI && MenuGuard::Blocked()) return;
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) {
         ads->HideBannerAds();
-        ads->ShowInterstitialAds("Games");
+        ads->ShowInterstitialAds(SceneNames::Games);
     } else {
-        engine::SceneManager::LoadScene("Games");
+        engine::SceneManager::LoadScene(SceneNames::Games);
     }
 }
 

@@ -2,10 +2,11 @@
 
 #include "ads/MobileAdsManager.h"
 #include "engine/core/Scene.h"
+#include "shell/SceneNames.h"
 
 void UIWalkScene::BackToChatty() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
-        ads->ShowInterstitialAds("GameScene");
+        ads->ShowInterstitialAds(SceneNames::Home);
     else
-        engine::SceneManager::LoadScene("GameScene");
+        engine::SceneManager::LoadScene(SceneNames::Home);
 }

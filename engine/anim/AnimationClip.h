@@ -1,8 +1,9 @@
 #pragma once
-// A motion of an animation state: curves that move parts of an animated object.
+// A motion of an animation state, or a clip of a clip animation (Animation.h):
+// curves that move parts of an animated object.
 // Each curve drives one property of one part, found by its path below the
 // animator's object ("Body/Head"; "" is the object itself). Curve times are the
-// state's normalized time over one cycle (0 to 1). Values are offsets from the
+// state's (or clip's) normalized time over one cycle (0 to 1). Values are offsets from the
 // part's rest pose (its local transform when the animator bound it):
 //   position: added to the rest position (local units);
 //   rotation: Euler angles in degrees turned after the rest rotation;

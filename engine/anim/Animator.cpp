@@ -41,41 +41,43 @@ void Animator::Bind() {
     _next = {};
 
     // Every part a motion moves, found once, with its rest pose taken now.
-    _parts.clear();
+    _parts.Clear();
     _partOf.assign(controller->states.size(), {});
     for (size_t s = 0; s < controller->states.size(); ++s) {
         const AnimatorState& st = controller->states[s];
         for (const CurveBinding& b : st.motion.curves) {
-            Transform* t = b.path.empty() ? &transform() : transform().Find(b.path);
-            int index = -1;
-            if (!t) {
+            int index = _parts.Bind(transform(), b.path);
+            if (index < 0)
                 Log::Warning("Animator: no part '" + b.path + "' on " + gameObject().name + " for state '" + st.name + "'");
-            } else {
-                for (size_t k = 0; k < _parts.size(); ++k)
-                    if (_parts[k].transform == t) index = int(k);
-                if (index < 0) {
-                    Part part;
-                    part.object = &t->gameObject();
-                    part.transform = t;
-                    part.restPosition = t->localPosition;
-                    part.restRotation = t->localRotation;
-                    part.restScale = t->localScale;
-                    _parts.push_back(part);
-                    index = int(_parts.size()) - 1;
-                }
-            }
             _partOf[s].push_back(index);
         }
     }
+    // The parts the IK pass moves go back to their pose at every step too.
+    _body = {};
+    for (Goal& g : _goals) g = {};
+    if (ikPass) {
+        if (!body.empty()) _body.part = _parts.Bind(transform(), body);
+        for (int k = 0; k < 4; ++k) {
+            const IKLimb& limb = limbs[k];
+            if (limb.upper.empty() && limb.middle.empty() && limb.end.empty()) continue;
+            int u = _parts.Bind(transform(), limb.upper), m = _parts.Bind(transform(), limb.middle),
+                e = _parts.Bind(transform(), limb.end);
+            if (u < 0 || m < 0 || e < 0) {
+                Log::Warning("Animator: limb " + std::to_string(k) + " of " + gameObject().name + " is missing a part");
+                continue;
+            }
+            _goals[k].upper = u;
+            _goals[k].middle = m;
+            _goals[k].end = e;
+        }
+    }
+    _match = {};
+    _calls.clear();
+    if (start >= 0) QueueEnter(_current, -1);
 }
 
 void Animator::Rebind() {
-    for (Part& p : _parts) {
-        if (!p.object) continue;
-        p.transform->localPosition = p.restPosition;
-        p.transform->localRotation = p.restRotation;
-        p.transform->localScale = p.restScale;
-    }
+    _parts.RestoreRest();
     if (controller) Bind();
 }
 
@@ -152,12 +154,19 @@ bool Animator::IsInTransition(int) const { return _inTransition; }
 
 void Animator::Enter(int state, float normalizedTime, float blendSeconds) {
     ++_generation;
+    _match.active = false;  // a match belongs to the state it was asked in
     if (blendSeconds <= 0) {
+        if (_inTransition) QueueExit(_next, state);
+        if (_current.state >= 0) QueueExit(_current, state);
+        int from = _current.state;
         _current = {state, normalizedTime, true};
         _inTransition = false;
+        QueueEnter(_current, from);
         return;
     }
+    if (_inTransition) QueueExit(_next, state);
     _next = {state, normalizedTime, true};
+    QueueEnter(_next, _current.state);
     _inTransition = true;
     _blendElapsed = 0;
     _blendDuration = blendSeconds;
@@ -259,6 +268,7 @@ void Animator::Step(float seconds) {
         _next.fresh = false;
         _blendElapsed += dt;
         if (_blendElapsed >= _blendDuration) {
+            QueueExit(_current, _next.state);
             _current = _next;
             _inTransition = false;
             ++_generation;
@@ -287,12 +297,15 @@ void Animator::Step(float seconds) {
             }
         if (chosen) Take(*chosen);
     }
+    if (!DeliverCalls()) return;
     Pose();
+    if (_match.active) StepMatch();
+    if (ikPass) RunIK();
 }
 
 void Animator::Pose() {
     if (_parts.empty()) return;
-    for (Part& p : _parts) std::fill(std::begin(p.channel), std::end(p.channel), 0.f);
+    _parts.ZeroOffsets();
     float w = _inTransition && _blendDuration > 0 ? std::clamp(_blendElapsed / _blendDuration, 0.f, 1.f) : 0.f;
     auto apply = [&](const Playing& playing, float weight) {
         if (playing.state < 0 || weight <= 0) return;
@@ -302,18 +315,221 @@ void Animator::Pose() {
         for (size_t i = 0; i < st.motion.curves.size(); ++i) {
             if (parts[i] < 0) continue;
             const CurveBinding& b = st.motion.curves[i];
-            _parts[size_t(parts[i])].channel[int(b.property)] += weight * (b.curve.Evaluate(t) - RestValue(b.property));
+            _parts.AddOffset(parts[i], b.property, weight * (b.curve.Evaluate(t) - RestValue(b.property)));
         }
     };
     apply(_current, 1 - w);
     if (_inTransition) apply(_next, w);
-    for (Part& p : _parts) {
-        if (!p.object) continue;
-        const float* c = p.channel;
-        p.transform->localPosition = p.restPosition + Vector3{c[0], c[1], c[2]};
-        p.transform->localRotation = p.restRotation * Quaternion::Euler(c[3], c[4], c[5]);
-        p.transform->localScale = Vector3::Scale(p.restScale, {1 + c[6], 1 + c[7], 1 + c[8]});
+    _parts.Apply();
+}
+
+// --- state behaviours ---
+
+void Animator::QueueExit(const Playing& from, int to) {
+    if (!Ready() || from.state < 0) return;
+    _calls.push_back({Call::Exit, from});
+    const std::string& group = controller->states[size_t(from.state)].group;
+    if (!group.empty() && (to < 0 || controller->states[size_t(to)].group != group))
+        _calls.push_back({Call::GroupExit, from});
+}
+
+void Animator::QueueEnter(const Playing& to, int from) {
+    if (!Ready() || to.state < 0) return;
+    const std::string& group = controller->states[size_t(to.state)].group;
+    if (!group.empty() && (from < 0 || controller->states[size_t(from)].group != group))
+        _calls.push_back({Call::GroupEnter, to});
+    _calls.push_back({Call::Enter, to});
+}
+
+void Animator::ForEachBehaviour(int state, bool groupOnly, const std::function<void(StateMachineBehaviour&)>& fn) {
+    std::shared_ptr<const AnimatorController> keep = controller;  // a call may swap the controller
+    const AnimatorState& st = keep->states[size_t(state)];
+    if (!groupOnly)
+        for (const auto& b : st.behaviours) fn(*b);
+    if (const AnimatorStateGroup* g = keep->FindGroup(st.group))
+        for (const auto& b : g->behaviours) fn(*b);
+}
+
+bool Animator::DeliverCalls() {
+    if (_delivering) return true;
+    _delivering = true;
+    auto stillHere = [this] { return alive() && Ready(); };
+    for (int round = 0; round < 8 && !_calls.empty() && stillHere(); ++round) {
+        std::swap(_calls, _calling);
+        for (const Call& c : _calling) {
+            if (!stillHere()) break;
+            AnimatorStateInfo info = Info(c.playing);
+            std::string_view group = controller->states[size_t(c.playing.state)].group;
+            switch (c.kind) {
+                case Call::Enter:
+                    ForEachBehaviour(c.playing.state, false, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, 0); });
+                    break;
+                case Call::Exit:
+                    ForEachBehaviour(c.playing.state, false, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info, 0); });
+                    break;
+                case Call::GroupEnter:
+                    ForEachBehaviour(c.playing.state, true, [&](StateMachineBehaviour& b) { b.OnStateMachineEnter(*this, group); });
+                    break;
+                case Call::GroupExit:
+                    ForEachBehaviour(c.playing.state, true, [&](StateMachineBehaviour& b) { b.OnStateMachineExit(*this, group); });
+                    break;
+            }
+        }
+        _calling.clear();
     }
+    _calls.clear();  // past the rounds: a behaviour that keeps changing state is cut off
+    if (stillHere()) {
+        for (const Playing* p : {&_current, _inTransition ? &_next : nullptr}) {
+            if (!p || p->state < 0 || !stillHere()) continue;
+            AnimatorStateInfo info = Info(*p);
+            ForEachBehaviour(p->state, false, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, 0); });
+        }
+    }
+    _delivering = false;
+    return stillHere();
+}
+
+// --- target match ---
+
+Transform* Animator::PartOf(AvatarTarget target) {
+    switch (target) {
+        case AvatarTarget::Root: return &transform();
+        case AvatarTarget::Body: return _body.part >= 0 ? _parts.transform(_body.part) : &transform();
+        case AvatarTarget::LeftFoot: return _parts.transform(_goals[int(AvatarIKGoal::LeftFoot)].end);
+        case AvatarTarget::RightFoot: return _parts.transform(_goals[int(AvatarIKGoal::RightFoot)].end);
+        case AvatarTarget::LeftHand: return _parts.transform(_goals[int(AvatarIKGoal::LeftHand)].end);
+        case AvatarTarget::RightHand: return _parts.transform(_goals[int(AvatarIKGoal::RightHand)].end);
+    }
+    return nullptr;
+}
+
+void Animator::MatchTarget(Vector3 matchPosition, Quaternion matchRotation, AvatarTarget target,
+                           MatchTargetWeightMask mask, float startNormalizedTime, float targetNormalizedTime) {
+    if (!Ready() && controller) Bind();
+    if (!Ready() || _current.state < 0) return;
+    if (!PartOf(target)) {
+        Log::Warning("Animator: no part to match on " + gameObject().name + " (its limbs need the IK pass)");
+        return;
+    }
+    _match = {true, matchPosition, matchRotation, target, mask, startNormalizedTime,
+              std::max(targetNormalizedTime, startNormalizedTime), startNormalizedTime, _current.state};
+}
+
+// Moves the object by `fraction` of what is left between the part and the match.
+static void MoveTowardsMatch(Transform& root, const Transform& part, Vector3 position, Quaternion rotation,
+                             const MatchTargetWeightMask& mask, float fraction) {
+    Vector3 left = Vector3::Scale(position - part.position(), mask.positionXYZWeight);
+    root.SetPosition(root.position() + left * fraction);
+    if (mask.rotationWeight > 0) {
+        Quaternion partInRoot = root.rotation().inverse() * part.rotation();
+        Quaternion wanted = rotation * partInRoot.inverse();
+        root.SetRotation(Quaternion::Slerp(root.rotation(), wanted, fraction * mask.rotationWeight));
+    }
+}
+
+void Animator::StepMatch() {
+    Transform* part = PartOf(_match.target);
+    if (!part || _current.state != _match.state || _inTransition) {
+        _match.active = false;
+        return;
+    }
+    float t = _current.time;
+    if (t < _match.start) return;
+    float from = std::max(_match.last, _match.start);
+    float fraction = t >= _match.end || _match.end - from < 1e-6f ? 1.f : (t - from) / (_match.end - from);
+    MoveTowardsMatch(transform(), *part, _match.position, _match.rotation, _match.mask, fraction);
+    _match.last = t;
+    if (t >= _match.end) _match.active = false;
+}
+
+void Animator::InterruptMatchTarget(bool completeMatch) {
+    if (!_match.active) return;
+    _match.active = false;
+    if (Transform* part = PartOf(_match.target); part && completeMatch)
+        MoveTowardsMatch(transform(), *part, _match.position, _match.rotation, _match.mask, 1);
+}
+
+// --- IK pass ---
+
+void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) { _goals[int(goal)].position = position; }
+void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { _goals[int(goal)].rotation = rotation; }
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float w) { _goals[int(goal)].positionWeight = Mathf::Clamp01(w); }
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float w) { _goals[int(goal)].rotationWeight = Mathf::Clamp01(w); }
+Vector3 Animator::GetIKPosition(AvatarIKGoal goal) const { return _goals[int(goal)].position; }
+Quaternion Animator::GetIKRotation(AvatarIKGoal goal) const { return _goals[int(goal)].rotation; }
+float Animator::GetIKPositionWeight(AvatarIKGoal goal) const { return _goals[int(goal)].positionWeight; }
+float Animator::GetIKRotationWeight(AvatarIKGoal goal) const { return _goals[int(goal)].rotationWeight; }
+
+namespace {
+// The shortest turn that takes direction `from` to direction `to`.
+Quaternion TurnBetween(Vector3 from, Vector3 to) {
+    Vector3 a = from.normalized(), b = to.normalized();
+    Vector3 axis = Vector3::Cross(a, b);
+    float dot = std::clamp(Vector3::Dot(a, b), -1.f, 1.f);
+    if (axis.sqrMagnitude() < 1e-12f) {
+        if (dot > 0) return Quaternion::identity();
+        Vector3 side = std::fabs(a.x) < 0.9f ? Vector3::right() : Vector3::up();
+        return Quaternion::AngleAxis(180, Vector3::Cross(a, side));
+    }
+    return Quaternion::AngleAxis(std::atan2(axis.magnitude(), dot) * Mathf::Rad2Deg, axis);
+}
+}  // namespace
+
+void Animator::RunIK() {
+    // The animated goals and body, weights at 0: what a pass that sets nothing keeps.
+    for (Goal& g : _goals) {
+        g.positionWeight = g.rotationWeight = 0;
+        if (Transform* end = _parts.transform(g.end)) {
+            g.position = end->position();
+            g.rotation = end->rotation();
+        }
+    }
+    Transform* bodyPart = _body.part >= 0 ? _parts.transform(_body.part) : nullptr;
+    Transform& bodyT = bodyPart ? *bodyPart : transform();
+    _body.position = bodyT.position();
+    _body.rotation = bodyT.rotation();
+    _body.moved = false;
+
+    for (const auto& c : gameObject().components()) {
+        if (!c->alive() || !c->enabled()) continue;
+        if (auto* handler = dynamic_cast<AnimatorIKHandler*>(c.get())) handler->OnAnimatorIK(0);
+        if (!alive() || !Ready()) return;
+    }
+    if (_body.moved && bodyPart) {
+        bodyPart->SetPosition(_body.position);
+        bodyPart->SetRotation(_body.rotation);
+    }
+    for (const Goal& g : _goals) SolveLimb(g);
+}
+
+void Animator::SolveLimb(const Goal& g) {
+    Transform *upper = _parts.transform(g.upper), *middle = _parts.transform(g.middle), *end = _parts.transform(g.end);
+    if (!upper || !middle || !end) return;
+    if (g.positionWeight > 0) {
+        Vector3 a = upper->position(), b = middle->position(), c = end->position();
+        Vector3 goal = c + (g.position - c) * g.positionWeight;
+        float l1 = Vector3::Distance(a, b), l2 = Vector3::Distance(b, c);
+        Vector3 toGoal = goal - a;
+        float d = toGoal.magnitude();
+        if (l1 > 1e-5f && l2 > 1e-5f && d > 1e-5f) {
+            d = std::clamp(d, std::fabs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
+            Vector3 dir = toGoal.normalized();
+            // Bend in the plane the limb bends in now; a straight limb bends along its upper part's forward.
+            Vector3 ac = (c - a).normalized();
+            Vector3 bend = (b - a) - ac * Vector3::Dot(b - a, ac);
+            if (bend.sqrMagnitude() < 1e-8f) bend = upper->forward();
+            bend = bend - dir * Vector3::Dot(bend, dir);
+            if (bend.sqrMagnitude() < 1e-8f) bend = Vector3::Cross(dir, std::fabs(dir.y) < 0.9f ? Vector3::up() : Vector3::right());
+            bend = bend.normalized();
+            float cosA = std::clamp((l1 * l1 + d * d - l2 * l2) / (2 * l1 * d), -1.f, 1.f);
+            float sinA = std::sqrt(std::max(0.f, 1 - cosA * cosA));
+            Vector3 elbow = a + dir * (l1 * cosA) + bend * (l1 * sinA);
+            upper->SetRotation(TurnBetween(b - a, elbow - a) * upper->rotation());
+            Vector3 b2 = middle->position(), c2 = end->position();
+            middle->SetRotation(TurnBetween(c2 - b2, a + dir * d - b2) * middle->rotation());
+        }
+    }
+    if (g.rotationWeight > 0) end->SetRotation(Quaternion::Slerp(end->rotation(), g.rotation, g.rotationWeight));
 }
 
 void Animator::Publish(Fields& f) const {

@@ -91,8 +91,33 @@ AnimatorController::StateRef& AnimatorController::StateRef::Event(float time, st
     auto& ev = state().events;
     auto at = std::upper_bound(ev.begin(), ev.end(), time,
                                [](float t, const AnimatorEvent& e) { return t < e.time; });
-    ev.insert(at, {time, std::move(function), std::move(argument)});
+    ev.insert(at, {time, std::move(function), std::move(argument), 0});
     return *this;
+}
+
+AnimatorController::StateRef& AnimatorController::StateRef::Event(float time, std::string function, int value) {
+    Event(time, std::move(function), std::to_string(value));
+    for (AnimatorEvent& e : state().events)
+        if (e.time == time && e.argument == std::to_string(value)) e.intParameter = value;
+    return *this;
+}
+
+AnimatorController& AnimatorController::GroupBehaviour(const std::string& group,
+                                                       std::shared_ptr<StateMachineBehaviour> b) {
+    for (AnimatorStateGroup& g : groups)
+        if (g.name == group) {
+            g.behaviours.push_back(std::move(b));
+            return *this;
+        }
+    groups.push_back({group, {std::move(b)}});
+    return *this;
+}
+
+const AnimatorStateGroup* AnimatorController::FindGroup(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const AnimatorStateGroup& g : groups)
+        if (g.name == name) return &g;
+    return nullptr;
 }
 
 }  // namespace engine

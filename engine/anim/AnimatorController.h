@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -49,7 +50,8 @@ struct AnimatorCondition {
 struct AnimatorEvent {
     float time = 0;          // normalized time within one cycle, 0 to 1
     std::string function;    // operation name (Component::Bind)
-    std::string argument;
+    std::string argument;    // handed to the operation; an int event's number as text
+    int intParameter = 0;    // the number of an int event
 };
 
 struct AnimatorState {
@@ -60,6 +62,14 @@ struct AnimatorState {
     float speed = 1;
     AnimationClip motion;
     std::vector<AnimatorEvent> events;
+    std::string group;       // states sharing a group name share its behaviours
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+};
+
+// Behaviours of a group of states.
+struct AnimatorStateGroup {
+    std::string name;
+    std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
 };
 
 struct AnimatorTransition {
@@ -87,6 +97,14 @@ public:
         StateRef& Motion(AnimationClip clip) { state().motion = std::move(clip); return *this; }
         // Calls `function` at normalized time `time` of each cycle (events are kept in time order).
         StateRef& Event(float time, std::string function, std::string argument = "");
+        // An int event: the operation gets `value` (as its argument's text).
+        StateRef& Event(float time, std::string function, int value);
+        // Puts the state in a group (see StateMachineBehaviour.h).
+        StateRef& Group(std::string name) { state().group = std::move(name); return *this; }
+        StateRef& Behaviour(std::shared_ptr<StateMachineBehaviour> b) {
+            state().behaviours.push_back(std::move(b));
+            return *this;
+        }
     };
     // Builder handle for one transition.
     struct TransitionRef {
@@ -125,6 +143,10 @@ public:
     // A transition from any state to `to`.
     TransitionRef AnyState(const std::string& to);
     void SetDefaultState(const std::string& name);
+    // A behaviour for every state of the group `group`.
+    AnimatorController& GroupBehaviour(const std::string& group, std::shared_ptr<StateMachineBehaviour> b);
+    // The group's behaviours; nullptr when it has none.
+    const AnimatorStateGroup* FindGroup(std::string_view name) const;
 
     // Index of the named state or parameter; -1 when absent.
     int FindState(std::string_view name) const;
@@ -133,6 +155,7 @@ public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorStateGroup> groups;
     int defaultState = 0;
 };
 

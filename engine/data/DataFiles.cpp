@@ -99,6 +99,18 @@ bool DataFiles::Exists(std::string_view name) {
     return ::stat(PathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::uintmax_t> DataFiles::SizeOf(std::string_view name) {
+    if (!IsPlainName(name)) return std::nullopt;
+    if (InMemory()) {
+        auto it = Memory().find(name);
+        if (it == Memory().end()) return std::nullopt;
+        return it->second.size();
+    }
+    struct stat st{};
+    if (::stat(PathOf(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return std::uintmax_t(st.st_size);
+}
+
 std::optional<std::string> DataFiles::Read(std::string_view name) {
     if (!IsPlainName(name)) return std::nullopt;
     if (InMemory()) {
@@ -143,6 +155,66 @@ bool DataFiles::Delete(std::string_view name, std::string* error) {
         return false;
     }
     return true;
+}
+
+bool DataFiles::NameMatches(std::string_view pattern, std::string_view name) {
+    // The classic two-pointer match: on a mismatch, let the last '*' swallow one more character.
+    std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+bool DataFiles::RemoveOwnFiles(const std::string& folder, const std::vector<std::string>& patterns,
+                               std::string* error) {
+    // The store's own files, then the caller's; each also as the temporary file of a write
+    // (".NAME.XXXXXX") or of a probe.
+    std::vector<std::string> own = {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db-journal",
+                                    "prefs.db.damaged-*", ".probe.??????"};
+    for (const std::string& p : patterns)
+        if (!p.empty()) own.push_back(p);
+    std::size_t count = own.size();
+    for (std::size_t i = 0; i < count; ++i) own.push_back("." + own[i] + ".??????");
+    auto owned = [&own](const std::string& name) {
+        for (const std::string& p : own)
+            if (NameMatches(p, name)) return true;
+        return false;
+    };
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory) return true;
+        SetError(error, "cannot list " + folder + ": " + ec.message());
+        return false;
+    }
+    bool ok = true;
+    for (; it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError) || !owned(name)) continue;
+        if (::unlink(it->path().c_str()) != 0 && errno != ENOENT) {
+            SetError(error, SystemError("cannot remove " + it->path().string()));
+            ok = false;
+        }
+    }
+    if (ec) {
+        SetError(error, "cannot list " + folder + ": " + ec.message());
+        return false;
+    }
+    return ok;
 }
 
 bool DataFiles::FolderExists(const std::string& folder) {

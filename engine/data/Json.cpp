@@ -30,9 +30,43 @@ const char* KindName(const Value* v) {
 }
 
 std::string Where(const std::string& path) { return path.empty() ? "document" : path; }
+
+// True when no array or object in `text` sits deeper than `maxDepth` (brackets inside strings
+// do not count). Malformed text passes here and fails in the parser.
+bool WithinDepth(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
 }  // namespace
 
-bool Json::Parse(std::string_view text, Json& out, std::string* error) {
+bool Json::Parse(std::string_view text, Json& out, std::string* error, const JsonLimits& limits) {
+    out = Json();
+    if (text.size() > limits.maxBytes) {
+        if (error)
+            *error = "JSON document too large: " + std::to_string(text.size()) + " bytes (at most " +
+                     std::to_string(limits.maxBytes) + ")";
+        return false;
+    }
+    if (!WithinDepth(text, limits.maxDepth)) {
+        if (error) *error = "JSON document nested deeper than " + std::to_string(limits.maxDepth) + " levels";
+        return false;
+    }
     auto doc = std::make_shared<Document>();
     try {
         doc->root = Value::parse(text.begin(), text.end());

@@ -19,12 +19,19 @@
 
 namespace engine {
 
+// What Parse accepts at most; a document beyond either is refused before it is parsed.
+struct JsonLimits {
+    std::size_t maxBytes = 4 * 1024 * 1024;  // length of the text
+    int maxDepth = 64;                       // arrays and objects inside one another
+};
+
 class Json {
 public:
     enum class Kind { Missing, Null, Bool, Number, String, Array, Object };
 
-    // Parses `text`; false and `error` set (the parser's message) when it is not one JSON value.
-    static bool Parse(std::string_view text, Json& out, std::string* error);
+    // Parses `text`; false and `error` set (the parser's message, or which limit it passes) when
+    // it is not one JSON value within `limits`.
+    static bool Parse(std::string_view text, Json& out, std::string* error, const JsonLimits& limits = {});
 
     Kind kind() const;
     bool IsMissing() const { return kind() == Kind::Missing; }

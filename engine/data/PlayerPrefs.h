@@ -5,9 +5,15 @@
 //
 // Reads come from an in-memory copy of the table; each Set or Delete writes through to
 // SQLite (WAL journal, synchronous=NORMAL: durable against a process crash, not
-// necessarily against a power cut). A key holds one value of one type: a Set replaces
-// both, and a Get of another type returns its default. When no store is open (before
-// Open, after Close, or after a failed Open) the store works in memory only, starting empty.
+// necessarily against a power cut; see docs/saves.md). A key holds one value of one type:
+// a Set replaces both, and a Get of another type returns its default. When no store is
+// open (before Open, after Close, or after a failed Open) the store works in memory only,
+// starting empty.
+//
+// Open never gives up on a bad file silently: a damaged store (not a database, truncated,
+// a folder in its place) is renamed "prefs.db.damaged-<UTC date-time>" and a fresh one
+// started, with one warning; a store in a folder that cannot be written is opened
+// read-only (its values load; one warning that nothing will be saved).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +42,9 @@ public:
     // Every key with its type ("int", "float", "string") and value text, sorted by key.
     struct Entry { std::string key, type, value; };
     static std::vector<Entry> All();
+    // The entries of a store file held in memory, read as Open reads them; nothing and `error`
+    // set when SQLite finds the file damaged. Opens nothing on disk.
+    static std::optional<std::vector<Entry>> ReadStoreBytes(std::string_view bytes, std::string* error);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -66,20 +67,22 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
     return {};
 }
 
-bool DecodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string* error) {
+bool DecodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string* error, int maxSide) {
     if (!data || size == 0) return Fail(error, out, "empty PNG data");
     if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return Fail(error, out, "not a PNG file");
+    // The header chunk comes first: its size is checked before libpng allocates anything.
+    if (size < 8 + 8 + 13 || ReadBigEndian(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return Fail(error, out, "bad PNG header: no IHDR chunk first");
+    std::uint32_t width = ReadBigEndian(data + 16), height = ReadBigEndian(data + 20);
+    std::uint32_t cap = static_cast<std::uint32_t>(std::clamp(maxSide, 1, kMaxPngSide));
+    if (width > cap || height > cap)
+        return Fail(error, out, "PNG too large: " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " (at most " + std::to_string(cap) + "x" + std::to_string(cap) + ")");
     if (!ReachesEnd(data, size)) return Fail(error, out, "truncated PNG: it ends inside a chunk or before IEND");
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size))
         return Fail(error, out, std::string("bad PNG header: ") + png.message);
-    if (png.width > static_cast<png_uint_32>(kMaxPngSide) || png.height > static_cast<png_uint_32>(kMaxPngSide)) {
-        std::string text = "PNG too large: " + std::to_string(png.width) + "x" + std::to_string(png.height) +
-                           " (at most " + std::to_string(kMaxPngSide) + "x" + std::to_string(kMaxPngSide) + ")";
-        png_image_free(&png);
-        return Fail(error, out, text);
-    }
     // 16-bit files without colour information are taken as ordinary sRGB, like 8-bit ones.
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     png.format = PNG_FORMAT_RGBA;

@@ -10,12 +10,18 @@
 
 namespace engine {
 
-// The widest and tallest image DecodePng accepts.
+// The widest and tallest image the engine handles at all (rendering, encoding).
 constexpr int kMaxPngSide = 8192;
+// Caps for DecodePng by use: a file's header is checked against them before anything is
+// allocated, so a small file claiming a huge picture costs nothing.
+constexpr int kIconMaxSide = 512;     // catalogue icons and other downloaded thumbnails
+constexpr int kImageMaxSide = 4096;   // textures, photos and screenshots
 
 // The bytes of `image` as a PNG file; empty (and a log warning) when the image is not Valid().
 std::vector<std::uint8_t> EncodePng(const Image& image);
-// Reads a PNG file held in memory into `out`; false and `error` set (out left empty) when it is empty, damaged or too large.
-bool DecodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string* error);
+// Reads a PNG file held in memory into `out`; false and `error` set (out left empty) when it is
+// empty, damaged, or wider or taller than `maxSide` (at most kMaxPngSide).
+bool DecodePng(const std::uint8_t* data, std::size_t size, Image& out, std::string* error,
+               int maxSide = kImageMaxSide);
 
 }  // namespace engine

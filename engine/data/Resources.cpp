@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Image.h"
+#include "engine/core/Log.h"
 #include "engine/data/Png.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace {
 struct State {
     std::map<std::string, std::shared_ptr<Resource>> byPath;
     std::string folder;
+    std::vector<std::string> roots;  // searched in turn; empty: the folder itself
 };
 State& S() {
     static State s;
@@ -26,14 +28,24 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool SafePath(const std::string& path) {
-    // Resource paths stay inside the assets folder.
-    return !path.empty() && path.front() != '/' && path.find("..") == std::string::npos;
+// A path as a log shows it: printable characters, the rest as \xNN, at most 80 of them.
+std::string Printable(const std::string& text) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < 80; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
-std::shared_ptr<Resource> FromDisk(const std::string& path) {
-    if (S().folder.empty() || !SafePath(path)) return nullptr;
-    std::string base = S().folder + "/" + path;
+std::shared_ptr<Resource> FromFile(const std::string& base, const std::string& path) {
     if (FileExists(base + ".wav")) {
         std::string error;
         if (auto clip = AudioClip::LoadWav(base + ".wav", &error)) {
@@ -65,13 +77,39 @@ std::shared_ptr<Resource> FromDisk(const std::string& path) {
     }
     return nullptr;
 }
+
+std::shared_ptr<Resource> FromDisk(const std::string& path) {
+    if (S().folder.empty()) return nullptr;
+    if (S().roots.empty()) return FromFile(S().folder + "/" + path, path);
+    for (const std::string& root : S().roots)
+        if (auto r = FromFile(S().folder + "/" + root + "/" + path, path)) return r;
+    return nullptr;
+}
 }  // namespace
+
+bool Resources::IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 void Resources::Add(const std::string& path, std::shared_ptr<Resource> resource) {
     S().byPath[path] = std::move(resource);
 }
 
 std::shared_ptr<Resource> Resources::Load(const std::string& path) {
+    if (!IsSafePath(path)) {
+        Log::Warning("Resources: refused the path \"" + Printable(path) + "\" (outside the assets)");
+        return nullptr;
+    }
     auto it = S().byPath.find(path);
     if (it != S().byPath.end()) return it->second;
     auto r = FromDisk(path);
@@ -86,6 +124,17 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
 
 void Resources::SetAssetsFolder(const std::string& folder) { S().folder = folder; }
 const std::string& Resources::assetsFolder() { return S().folder; }
+
+void Resources::SetRoots(const std::vector<std::string>& roots) {
+    S().roots.clear();
+    for (const std::string& root : roots) {
+        if (IsSafePath(root))
+            S().roots.push_back(root);
+        else
+            Log::Warning("Resources: refused the assets root \"" + Printable(root) + "\"");
+    }
+}
+const std::vector<std::string>& Resources::roots() { return S().roots; }
 void Resources::Clear() { S().byPath.clear(); }
 
 }  // namespace engine

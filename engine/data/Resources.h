@@ -3,23 +3,25 @@
 // registered by content code (or found on disk under the assets folder) and
 // loaded by path at run time. A path names one resource; loading it as another
 // kind gives nothing.
+//
+// On disk the assets folder holds roots (one folder per game and a shared one),
+// searched in turn: "Audio/Coin" is the first of <assets>/<root>/Audio/Coin.wav
+// that exists. Paths may come from stored text, so only relative paths that stay
+// inside the roots are looked up: an absolute path, a ".." step, an empty step,
+// a backslash or a NUL is refused with a warning and gives nothing.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/Resource.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
 
 class AudioClip;
 struct Image;
-
-// Any resource.
-class Resource {
-public:
-    virtual ~Resource() = default;
-    std::string name;
-};
 
 // A picture the renderer can draw (sprites, material textures, photos).
 class Texture : public Resource {
@@ -27,17 +29,14 @@ public:
     std::shared_ptr<Image> image;  // the pixels; may be empty for a plain colour
 };
 
-// How a surface looks: a colour and optionally a texture.
+// How a surface looks: a colour and optionally a texture, moved and repeated
+// over the surface by an offset and a scale (in picture widths and heights, y up).
 class Material : public Resource {
 public:
     Color color = Color::white();
     std::shared_ptr<Texture> texture;
-};
-
-// Friction and bounce of a collider.
-class PhysicMaterial : public Resource {
-public:
-    float dynamicFriction = 0.6f, staticFriction = 0.6f, bounciness = 0;
+    Vector2 mainTextureOffset{0, 0};
+    Vector2 mainTextureScale{1, 1};
 };
 
 class TextAsset : public Resource {
@@ -64,9 +63,14 @@ public:
     }
     // The clip at `path` (an AudioResource), or nullptr.
     static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
-    // Where files are found: `folder`/`path` + ".wav" (clips), ".png" (textures), ".txt" (texts).
+    // Where files are found: `folder`/<root>/`path` + ".wav" (clips), ".png" (textures), ".txt" (texts).
     static void SetAssetsFolder(const std::string& folder);
     static const std::string& assetsFolder();
+    // The folders under the assets folder searched in turn (empty: the assets folder itself).
+    static void SetRoots(const std::vector<std::string>& roots);
+    static const std::vector<std::string>& roots();
+    // Whether `path` is a resource path that stays inside the roots.
+    static bool IsSafePath(const std::string& path);
     // Drops every registered resource.
     static void Clear();
 };

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RayGeometry.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Shapes.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ std::array<std::string, LayerMask::kCount>& Names() {
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
+        n[8] = "PlayerAni";  // the character's layer, whichever scene a run starts in
         return n;
     }();
     return names;
@@ -104,15 +108,28 @@ const std::string& RaycastHit::name() const {
     return collider ? collider->gameObject().name : none;
 }
 
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->isActiveAndEnabled()) return b;
+    return nullptr;
+}
+
 void Collider::OnEnable() {
     auto& live = Live();
     if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+    PhysicsWorld::Get().ColliderAdded(this);
 }
 
 void Collider::OnDisable() {
     auto& live = Live();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    PhysicsWorld::Get().ColliderRemoved(this);
 }
+
+void Collider::OnDestroy() { PhysicsWorld::Get().ColliderRemoved(this); }
+
+const std::vector<Collider*>& LiveColliders() { return Live(); }
 
 void Collider::Publish(Fields& f) const {
     f.Add("layer", LayerMask::LayerToName(gameObject().layer));
@@ -136,34 +153,95 @@ bool BoxCollider::Raycast(const Ray& given, RaycastHit& hit, float maxDistance) 
     return Report(*this, ray, dist, world, maxDistance, hit);
 }
 
-bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    const Transform& t = transform();
+WorldShape Describe(const Collider& c) {
+    const Transform& t = c.transform();
     Vector3 s = t.lossyScale();
-    float r = radius * std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
+    WorldShape w;
+    w.rotation = t.rotation();
+    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+        w.kind = WorldShape::Box;
+        w.center = t.TransformPoint(box->center);
+        w.half = {std::fabs(box->size.x * s.x) * 0.5f, std::fabs(box->size.y * s.y) * 0.5f, std::fabs(box->size.z * s.z) * 0.5f};
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+        w.kind = WorldShape::Sphere;
+        w.center = t.TransformPoint(sphere->center);
+        w.radius = sphere->radius * std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+        w.kind = WorldShape::Capsule;
+        int axis = std::clamp(capsule->direction, 0, 2);
+        Vector3 local = axis == 0 ? Vector3{1, 0, 0} : axis == 1 ? Vector3{0, 1, 0} : Vector3{0, 0, 1};
+        float along = axis == 0 ? s.x : axis == 1 ? s.y : s.z;
+        float across = axis == 0 ? MaxAbs(s.y, s.z) : axis == 1 ? MaxAbs(s.x, s.z) : MaxAbs(s.x, s.y);
+        w.radius = capsule->radius * across;
+        float h = std::max(capsule->height * std::fabs(along), 2 * w.radius);
+        w.center = t.TransformPoint(capsule->center);
+        w.direction = axis;
+        w.axis = (w.rotation * local).normalized();
+        w.halfSegment = h * 0.5f - w.radius;
+    }
+    return w;
+}
+
+bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    WorldShape w = Describe(*this);
     float dist;
     Vector3 n;
-    if (!geometry::RaySphere(ray.origin, ray.direction.normalized(), t.TransformPoint(center), r, dist, n))
-        return false;
+    if (!geometry::RaySphere(ray.origin, ray.direction.normalized(), w.center, w.radius, dist, n)) return false;
     return Report(*this, ray, dist, n, maxDistance, hit);
 }
 
 bool CapsuleCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    const Transform& t = transform();
-    Vector3 s = t.lossyScale();
-    int axis = std::clamp(direction, 0, 2);
-    Vector3 local = axis == 0 ? Vector3{1, 0, 0} : axis == 1 ? Vector3{0, 1, 0} : Vector3{0, 0, 1};
-    float along = axis == 0 ? s.x : axis == 1 ? s.y : s.z;
-    float across = axis == 0 ? MaxAbs(s.y, s.z) : axis == 1 ? MaxAbs(s.x, s.z) : MaxAbs(s.x, s.y);
-    float r = radius * across;
-    float h = std::max(height * std::fabs(along), 2 * r);
-    Vector3 c = t.TransformPoint(center);
-    Vector3 dir = (t.rotation() * local).normalized();
-    float half = h * 0.5f - r;
+    WorldShape w = Describe(*this);
+    Vector3 a = w.center - w.axis * w.halfSegment, b = w.center + w.axis * w.halfSegment;
     float dist;
     Vector3 n;
-    if (!geometry::RayCapsule(ray.origin, ray.direction.normalized(), c - dir * half, c + dir * half, r, dist, n))
-        return false;
+    if (!geometry::RayCapsule(ray.origin, ray.direction.normalized(), a, b, w.radius, dist, n)) return false;
     return Report(*this, ray, dist, n, maxDistance, hit);
+}
+
+Vector3 BoxCollider::ClosestPoint(Vector3 p) const {
+    WorldShape w = Describe(*this);
+    Vector3 l = w.rotation.inverse() * (p - w.center);
+    l = {std::clamp(l.x, -w.half.x, w.half.x), std::clamp(l.y, -w.half.y, w.half.y), std::clamp(l.z, -w.half.z, w.half.z)};
+    return w.center + w.rotation * l;
+}
+
+Vector3 SphereCollider::ClosestPoint(Vector3 p) const {
+    WorldShape w = Describe(*this);
+    Vector3 d = p - w.center;
+    float m = d.magnitude();
+    return m <= w.radius ? p : w.center + d * (w.radius / m);
+}
+
+Vector3 CapsuleCollider::ClosestPoint(Vector3 p) const {
+    WorldShape w = Describe(*this);
+    Vector3 a = w.center - w.axis * w.halfSegment, b = w.center + w.axis * w.halfSegment;
+    Vector3 ab = b - a;
+    float len2 = ab.sqrMagnitude();
+    float f = len2 < 1e-12f ? 0 : std::clamp(Vector3::Dot(p - a, ab) / len2, 0.f, 1.f);
+    Vector3 c = a + ab * f, d = p - c;
+    float m = d.magnitude();
+    return m <= w.radius ? p : c + d * (w.radius / m);
+}
+
+float BoxCollider::Volume() const {
+    Vector3 h = Describe(*this).half;
+    return 8 * h.x * h.y * h.z;
+}
+
+float SphereCollider::Volume() const {
+    float r = Describe(*this).radius;
+    return 4.f / 3.f * Mathf::PI * r * r * r;
+}
+
+float CapsuleCollider::Volume() const {
+    WorldShape w = Describe(*this);
+    return Mathf::PI * w.radius * w.radius * (2 * w.halfSegment + 4.f / 3.f * w.radius);
+}
+
+void BoxCollider2D::Flatten() {
+    center = {offset.x, offset.y, 0};
+    size = {size2D.x, size2D.y, 1};  // one unit deep, so rays from a camera meet it
 }
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
@@ -194,5 +272,64 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
+
+bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 d = end - start;
+    float length = d.magnitude();
+    if (length < 1e-6f) return false;
+    return Raycast(Ray{start, d / length}, hit, length, layerMask, triggers);
+}
+
+bool Physics::SphereCast(const Ray& given, float radius, RaycastHit& hit, float maxDistance, int layerMask,
+                         QueryTriggerInteraction triggers) {
+    Ray ray{given.origin, given.direction.normalized()};
+    float eps = 1e-4f * std::max(1.f, radius);
+    bool any = false;
+    for (Collider* c : Live()) {
+        if (!Eligible(*c, layerMask, triggers)) continue;
+        // Steps forward by the gap to the shape: never past the first touch, as the shapes are convex.
+        float t = 0;
+        Vector3 q = c->ClosestPoint(ray.origin);
+        float gap = Vector3::Distance(ray.origin, q) - radius;
+        if (gap <= 0) continue;  // overlapping at the start
+        for (int i = 0; i < 64 && gap > eps; ++i) {
+            t += gap;
+            if (t > maxDistance || (any && t >= hit.distance)) break;
+            q = c->ClosestPoint(ray.GetPoint(t));
+            gap = Vector3::Distance(ray.GetPoint(t), q) - radius;
+        }
+        if (gap > eps || t > maxDistance || (any && t >= hit.distance)) continue;
+        hit.collider = c;
+        hit.distance = t;
+        hit.point = q;
+        hit.normal = (ray.GetPoint(t) - q).normalized();
+        any = true;
+    }
+    return any;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    std::vector<Collider*> found;
+    for (Collider* c : Live())
+        if (Eligible(*c, layerMask, triggers) && (c->ClosestPoint(center) - center).sqrMagnitude() <= radius * radius)
+            found.push_back(c);
+    return found;
+}
+
+Collider* Physics::OverlapPoint(Vector2 point, int layerMask) {
+    for (Collider* c : Live()) {
+        if (!Eligible(*c, layerMask, QueryTriggerInteraction::Collide)) continue;
+        if (!dynamic_cast<BoxCollider2D*>(c) && !dynamic_cast<CircleCollider2D*>(c)) continue;
+        // The depth does not count: the point is taken at the collider's own depth.
+        Vector3 at{point.x, point.y, Describe(*c).center.z};
+        Vector3 q = c->ClosestPoint(at);
+        if (std::fabs(q.x - at.x) < 1e-5f && std::fabs(q.y - at.y) < 1e-5f) return c;
+    }
+    return nullptr;
+}
+
+Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
+void Physics::SetGravity(Vector3 g) { PhysicsWorld::Get().SetGravity(g); }
 
 }  // namespace engine

@@ -13,8 +13,15 @@
 // their transform exactly (rotation and non-uniform scale of every parent);
 // a sphere's radius grows with the largest axis of its object's scale, and a
 // capsule's radius with the larger of its two cross axes and its height with its
-// own axis, so both stay round. Rigid bodies are not part of this module yet.
+// own axis, so both stay round. Flat (2D) colliders lie in their object's x-y
+// plane and are thin boxes to everything else. A mesh is given a BoxCollider of
+// its bounds. Ray casts are exact against these shapes; bodies, joints and
+// contacts are in Rigidbody.h, Joint.h and Contacts.h.
+//
+// Layers 0 "Default", 2 "Ignore Raycast", 4 "Water", 5 "UI" and 8 "PlayerAni"
+// are named from start-up; Define() names the others (9 to 31) on first use.
 #include <initializer_list>
+#include <memory>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -44,6 +51,8 @@ public:
 };
 
 class Collider;
+class Rigidbody;
+class PhysicMaterial;
 
 // What a ray hit: the collider, where and how far along the ray.
 struct RaycastHit {
@@ -64,12 +73,20 @@ class Collider : public Component {
 public:
     // content
     bool isTrigger = false;  // reports entries instead of blocking; queries see it when asked to
+    std::shared_ptr<PhysicMaterial> sharedMaterial;  // bounce and friction; none: the defaults
 
     // The nearest hit of `ray` on this collider within `maxDistance`.
     virtual bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const = 0;
+    // The point of the shape nearest to `point` (the point itself when inside).
+    virtual Vector3 ClosestPoint(Vector3 point) const = 0;
+    // The shape's volume in world units (for Rigidbody::SetDensity).
+    virtual float Volume() const = 0;
+    // The body that moves this collider: the nearest enabled Rigidbody on its object or above.
+    Rigidbody* attachedRigidbody() const;
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Publish(Fields& f) const override;
 };
 
@@ -80,6 +97,8 @@ public:
     Vector3 center;
     Vector3 size{1, 1, 1};
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    Vector3 ClosestPoint(Vector3 point) const override;
+    float Volume() const override;
 };
 
 // A ball of `radius` around `center`, in the object's local space.
@@ -89,6 +108,8 @@ public:
     Vector3 center;
     float radius = 0.5f;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    Vector3 ClosestPoint(Vector3 point) const override;
+    float Volume() const override;
 };
 
 // A capsule along a local axis: `height` end to end (at least 2 x radius).
@@ -100,6 +121,27 @@ public:
     float height = 2;
     int direction = 1;  // 0: x, 1: y, 2: z
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
+    Vector3 ClosestPoint(Vector3 point) const override;
+    float Volume() const override;
+};
+
+// A flat box of `size` around `offset` in the object's x-y plane (2D games).
+class BoxCollider2D : public BoxCollider {
+    ENGINE_TYPE(BoxCollider2D)
+public:
+    Vector2 offset;
+    Vector2 size2D{1, 1};
+    void Awake() override { Flatten(); }
+    // Copies `offset` and `size2D` into the box (call after changing them).
+    void Flatten();
+};
+
+// A flat disc of `radius` around `offset` in the object's x-y plane (2D games).
+class CircleCollider2D : public SphereCollider {
+    ENGINE_TYPE(CircleCollider2D)
+public:
+    Vector2 offset;
+    void Awake() override { center = {offset.x, offset.y, 0}; }
 };
 
 class Physics {
@@ -123,6 +165,23 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The nearest collider on the segment from `start` to `end`.
+    static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The first collider a ball of `radius` touches when swept along the ray; `hit.point`
+    // is on that collider. Colliders the ball already overlaps at the start are skipped.
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Infinity,
+                           int layerMask = DefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The colliders that touch or lie inside the ball at `center`.
+    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = AllLayers,
+                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The first flat (2D) collider under a point of the x-y plane; nullptr when none.
+    static Collider* OverlapPoint(Vector2 point, int layerMask = AllLayers);
+
+    // Acceleration of every body that uses gravity.
+    static Vector3 gravity();
+    static void SetGravity(Vector3 g);
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr Color kBar = Color(1, 1, 1, 0.85f);
+}
+
 namespace GameWidgets {
 
 ui::Label& AddCounter(Transform& parent, const std::string& name, const std::string& caption, Vector2 at,
@@ -14,6 +18,16 @@ ui::Label& AddCounter(Transform& parent, const std::string& name, const std::str
     auto& number = MenuWidgets::AddLabel(parent, name, "0", {0.5f, 0.5f}, at, {240, size * 1.3f}, fontSize);
     number.bold = true;
     return number;
+}
+
+ui::Panel& AddTopBar(Transform& parent, Component& game, const std::string& backOperation) {
+    auto& bar = ui::Create<ui::Panel>("TopBar", parent);
+    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
+    bar.color = kBar;
+    bar.raycastTarget = false;
+    MenuWidgets::AddCallButton(bar.transform(), game, backOperation, "", "Back", {0, 0.5f}, {90, 0}, {150, 76},
+                               MenuWidgets::Sky);
+    return bar;
 }
 
 }  // namespace GameWidgets

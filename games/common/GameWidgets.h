@@ -11,4 +11,8 @@ namespace GameWidgets {
 engine::ui::Label& AddCounter(engine::Transform& parent, const std::string& name, const std::string& caption,
                               engine::Vector2 at, int fontSize);
 
+// The bar along the top of a game's screen ("TopBar"), with a back button on its left that
+// calls `game`'s `backOperation`; the bar itself lets presses through to the game.
+engine::ui::Panel& AddTopBar(engine::Transform& parent, engine::Component& game, const std::string& backOperation);
+
 }  // namespace GameWidgets

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ads/MobileAdsManager.h"
 #include "engine/platform/Application.h"
 #include "engine/input/Input.h"
 #include "engine/data/PlayerPrefs.h"
@@ -25,9 +24,6 @@ int From(int x, int y) { return Random::Range(x, y + 1); }
 // A whole value in its shortest decimal form ("12", "-1").
 std::string Text(float value) { return std::to_string(std::lround(value)); }
 
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 void SetText(ui::Label* l, const std::string& text) {
     if (l) l->text = text;
 }
@@ -58,9 +54,40 @@ GameController::GameController() {
 void GameController::Awake() { _audio = GetComponent<AudioSource>(); }
 
 void GameController::Start() {
-    Show(gameWindow, false);
-    Show(failWindow, false);
-    Show(menuWindow, true);
+    RegisterPanels();
+    SetScreen(Screen::Menu);
+}
+
+void GameController::RegisterPanels() {
+    _panels.Add(Screen::Menu, menuWindow);
+    _panels.Add(Screen::Play, gameWindow);
+    _panels.Add(Screen::Confirm, gameWindow);
+    _panels.Add(Screen::Confirm, isexitWindow);
+    _panels.Add(Screen::Result, failWindow);
+}
+
+void GameController::SetScreen(Screen screen) {
+    _panels.Show(screen);
+    switch (screen) {
+        case Screen::Menu:
+            isPlaying = false;
+            inMenu = true;
+            break;
+        case Screen::Play:
+            isPlaying = true;
+            inMenu = false;
+            break;
+        case Screen::Confirm:
+            isPlaying = false;  // the bar waits behind the question
+            break;
+        case Screen::Result:
+            isPlaying = false;
+            SetText(ResultScoreValue, score);
+            SetText(ResultCoinValue, coin);
+            EarnCoin();
+            if (SoundController* s = Sounds()) s->playGameOver();
+            break;
+    }
 }
 
 void GameController::Update() {
@@ -84,11 +111,8 @@ void GameController::Update() {
 // ---------------------------------------------------------------- a run
 
 void GameController::StartPlay() {
-    Show(gameWindow, true);
-    Show(failWindow, false);
-    Show(menuWindow, false);
-    isPlaying = true;
-    inMenu = false;
+    SetScreen(Screen::Play);
+    _credit.Reset();
     if (slider) slider->SetValue(1, false);
     score = 0;
     SetText(scoreValue, "0");
@@ -248,55 +272,30 @@ void GameController::levelUp() {
     if (SoundController* s = Sounds()) s->playlevelUp();
 }
 
-void GameController::GameOver() {
-    Show(gameWindow, false);
-    Show(failWindow, true);
-    isPlaying = false;
-    SetText(ResultScoreValue, score);
-    SetText(ResultCoinValue, coin);
-    EarnCoin();
-    if (SoundController* s = Sounds()) s->playGameOver();
-}
+void GameController::GameOver() { SetScreen(Screen::Result); }
 
-void GameController::EarnCoin() { PlayerPrefsKey::AddGameCoins(coin); }
+void GameController::EarnCoin() { _credit.Credit(coin); }
 
 // ---------------------------------------------------------------- menus and leaving
 
-void GameController::gotoMenu() {
-    isPlaying = false;
-    inMenu = true;
-    Show(gameWindow, false);
-    Show(failWindow, false);
-    Show(menuWindow, true);
-}
+void GameController::gotoMenu() { SetScreen(Screen::Menu); }
 
 void GameController::ButtonIsExitGame() {
     if (inMenu || (failWindow && failWindow->activeSelf())) {
         ExitLittleGame();
         return;
     }
-    isPlaying = false;
-    Show(isexitWindow, true);
+    SetScreen(Screen::Confirm);
 }
 
-void GameController::ButtonYes() {
-    Show(isexitWindow, false);
-    GameOver();
-}
+void GameController::ButtonYes() { GameOver(); }
 
-void GameController::ButtonNo() {
-    isPlaying = true;
-    Show(isexitWindow, false);
-}
+void GameController::ButtonNo() { SetScreen(Screen::Play); }
 
 void GameController::ExitLittleGame() {
-    if (_leaving) return;
-    _leaving = true;
+    if (_leave.leaving()) return;
     AddHappyValue();
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
-        ads->ShowInterstitialAds("Games");
-    else
-        SceneManager::LoadScene("Games");
+    _leave.ToSelector();
 }
 
 void GameController::AddHappyValue() { LittleGameData::Game_Start_Time = float(Time::time()); }

@@ -11,6 +11,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UI.h"
+#include "games/common/CoinCredit.h"
+#include "games/common/LeaveOnce.h"
+#include "games/common/ScreenPanels.h"
 
 namespace GameMath {
 
@@ -78,6 +81,10 @@ public:
     // Reloads the scene (back to the menu).
     void Restart();
     void goToUrl(const std::string& url);
+    // The quiz's screens: the menu, a run, the leave confirmation over a run, the result.
+    enum class Screen { Menu, Play, Confirm, Result };
+    void SetScreen(Screen screen);
+
     // The font size for an answer text of that length.
     static int GetFontSize(const std::string& answer);
 
@@ -91,8 +98,11 @@ public:
 
 private:
     void ShowAnswers(float right);
+    void RegisterPanels();
     engine::AudioSource* _audio = nullptr;  // plays the tick
-    bool _leaving = false;
+    CoinCredit _credit;                     // coins of this run already added to the balance
+    ScreenPanels<Screen> _panels;
+    LeaveOnce _leave;
 };
 
 }  // namespace GameMath

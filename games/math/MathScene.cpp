@@ -16,7 +16,6 @@ using GameWidgets::AddCounter;
 
 namespace {
 constexpr Color kCream = Color::Hex(0xFFF3C4);
-constexpr Color kBar = Color(1, 1, 1, 0.85f);
 constexpr const char* kWebsite = "https://chatty-pets.example/";  // the menu's web link, for the grown-ups
 
 std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
@@ -53,14 +52,10 @@ void BuildMenu(Transform& root, GameMath::GameController& game) {
 void BuildGame(Transform& root, GameMath::GameController& game) {
     auto& panel = AddScreen(root, "gameWindow", Color::clear());
     Transform& t = panel.transform();
-    auto& bar = ui::Create<ui::Panel>("TopBar", t);
-    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
-    bar.color = kBar;
-    bar.raycastTarget = false;
+    auto& bar = GameWidgets::AddTopBar(t, game, "ButtonIsExitGame");
     game.scoreValue = &AddCounter(bar.transform(), "scoreValue", "Score", {-200, -14}, 44);
     game.coinValue = &AddCounter(bar.transform(), "coinValue", "Coins", {0, -14}, 44);
     game.bestScoreValue = &AddCounter(bar.transform(), "bestScoreValue", "Best", {200, -14}, 44);
-    AddCallButton(bar.transform(), game, "ButtonIsExitGame", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
     // Back to the menu; the run's coins are not added.
     AddCallButton(bar.transform(), game, "Restart", "", "Restart", {1, 0.5f}, {-215, 0}, {160, 76}, Sun);
 

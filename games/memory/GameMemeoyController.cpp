@@ -33,9 +33,6 @@ Vector3 Blend(Vector3 a, Vector3 b, float t) {
 
 bool InSwapRange(float angle) { return (angle >= 90 && angle < 180) || (angle >= 270 && angle < 360); }
 
-void Show(GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 void SetText(ui::Label* l, int value) {
     if (l) l->text = std::to_string(value);
 }
@@ -59,7 +56,12 @@ GameMemeoyController::GameMemeoyController() {
 
 void GameMemeoyController::Awake() { _audio = GetComponent<AudioSource>(); }
 
-void GameMemeoyController::Start() { NewGame(); }
+void GameMemeoyController::Start() {
+    _panels.Add(Screen::Play, gamemain);
+    _panels.Add(Screen::Offer, gameads);
+    _panels.Add(Screen::Result, gameover);
+    NewGame();
+}
 
 void GameMemeoyController::Update() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
@@ -79,12 +81,10 @@ void GameMemeoyController::RestartGame() {
 
 void GameMemeoyController::NewGame() {
     coin = score = step = maxstep = 0;
-    _coinCredited = 0;
+    _credit.Reset();
     is_gameover = false;
     bestscore = PlayerPrefs::GetInt(ScoreKey, 0);
-    Show(gamemain, true);
-    Show(gameover, false);
-    Show(gameads, false);
+    SetScreen(Screen::Play);
     RefreshLabels();
     CreateDeck();
 }
@@ -353,24 +353,33 @@ void GameMemeoyController::EndCheck() {
 
 // ---------------------------------------------------------------- the end of a game
 
+void GameMemeoyController::SetScreen(Screen screen) {
+    _panels.Show(screen);
+    switch (screen) {
+        case Screen::Play:
+            break;
+        case Screen::Offer: {
+            const MobileAdsManager* ads = MobileAdsManager::Instance.get();
+            if (rewardedButton) rewardedButton->SetActive(ads && ads->IsRewardedAdReady());
+            // After a continue only the coins earned since the last game over are new.
+            _credit.Credit(coin);
+            break;
+        }
+        case Screen::Result:
+            SetText(label_youscore, score);
+            SetText(label_youcoin, coin);
+            break;
+    }
+}
+
 void GameMemeoyController::GameOver() {
     is_gameover = true;
-    Show(gamemain, false);
-    Show(gameover, false);
-    Show(gameads, true);
-    const MobileAdsManager* ads = MobileAdsManager::Instance.get();
-    Show(rewardedButton, ads && ads->IsRewardedAdReady());
-    // After a continue only the coins earned since the last game over are new.
-    PlayerPrefsKey::AddGameCoins(coin - _coinCredited);
-    _coinCredited = coin;
+    SetScreen(Screen::Offer);
 }
 
 void GameMemeoyController::CloseGameAds() {
     Play(soundButtonClick);
-    Show(gameads, false);
-    Show(gameover, true);
-    SetText(label_youscore, score);
-    SetText(label_youcoin, coin);
+    SetScreen(Screen::Result);
 }
 
 void GameMemeoyController::ShowRewardedAd() {
@@ -389,19 +398,10 @@ void GameMemeoyController::ContinueGame() {
     is_gameover = false;
     step = maxstep;
     RefreshMoves();
-    Show(gameads, false);
-    Show(gameover, false);
-    Show(gamemain, true);
+    SetScreen(Screen::Play);
 }
 
-void GameMemeoyController::BackTOSelectGameScene() {
-    if (_leaving) return;
-    _leaving = true;
-    if (MobileAdsManager* ads = MobileAdsManager::Instance.get())
-        ads->ShowInterstitialAds("Games");
-    else
-        SceneManager::LoadScene("Games");
-}
+void GameMemeoyController::BackTOSelectGameScene() { _leave.ToSelector(); }
 
 // ---------------------------------------------------------------- sound and state
 
@@ -417,7 +417,7 @@ void GameMemeoyController::Publish(Fields& f) const {
     f.Add("score", score);
     f.Add("bestscore", bestscore);
     f.Add("coin", coin);
-    f.Add("coinCredited", _coinCredited);
+    f.Add("coinCredited", _credit.credited());
     f.Add("step", step);
     f.Add("maxstep", maxstep);
     f.Add("totalMoves", totalMoves);

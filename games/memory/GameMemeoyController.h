@@ -11,6 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/UI.h"
+#include "games/common/CoinCredit.h"
+#include "games/common/LeaveOnce.h"
+#include "games/common/ScreenPanels.h"
 
 class CardProperties;
 
@@ -86,6 +89,10 @@ public:
     // Leaves to the mini-game selector through an interstitial.
     void BackTOSelectGameScene();
 
+    // The game's screens: playing, the continue offer after a game over, the result.
+    enum class Screen { Play, Offer, Result };
+    void SetScreen(Screen screen);
+
     static constexpr const char* ScoreKey = "Memory_Score";
     static constexpr int MaxPairs = 7;
 
@@ -113,7 +120,8 @@ private:
     engine::Weak<engine::GameObject> _deckParent, _temp;
     int _dealRoutine = 0;                       // routines of the deck on the table
     std::vector<int> _turnRoutines;
-    int _coinCredited = 0;                      // coins of this game already added to the balance
+    CoinCredit _credit;                         // coins of this game already added to the balance
+    ScreenPanels<Screen> _panels;
     int _cardW = 0, _cardH = 0;                 // card size in picture pixels
-    bool _leaving = false;
+    LeaveOnce _leave;
 };

@@ -16,7 +16,6 @@ using GameWidgets::AddCounter;
 
 namespace {
 constexpr Color kTable = Color::Hex(0x9B6B43);  // a wooden table
-constexpr Color kBar = Color(1, 1, 1, 0.85f);
 
 const char* const kFronts[] = {"MemoryCircle", "MemorySquare", "MemoryTriangle", "MemoryStar",  "MemoryHeart",
                                "MemoryDiamond", "MemoryHexagon", "MemoryMoon",   "MemorySun",   "MemoryCat",
@@ -45,10 +44,7 @@ void BuildPlayScreen(Transform& root, GameMemeoyController& game) {
     main.Stretch();
     main.color = Color::clear();
     main.raycastTarget = false;  // presses go on to the table
-    auto& bar = ui::Create<ui::Panel>("TopBar", main);
-    bar.Place({0.5f, 1}, {0, -50}, {1280, 100});
-    bar.color = kBar;
-    bar.raycastTarget = false;
+    auto& bar = GameWidgets::AddTopBar(main.transform(), game, "BackTOSelectGameScene");
     Transform& t = bar.transform();
     game.label_socre = &AddCounter(t, "label_socre", "Score", {-260, -14}, 40);
     game.label_bestscore = &AddCounter(t, "label_bestscore", "Best", {-80, -14}, 40);
@@ -60,7 +56,6 @@ void BuildPlayScreen(Transform& root, GameMemeoyController& game) {
     slider.raycastTarget = false;  // shows the moves left; not for dragging
     slider.value = 1;
     game.slider_step = &slider;
-    AddCallButton(t, game, "BackTOSelectGameScene", "", "Back", {0, 0.5f}, {90, 0}, {150, 76}, Sky);
     AddCallButton(t, game, "RestartGame", "", "New", {1, 0.5f}, {-90, 0}, {150, 76}, Sun);
     game.gamemain = &main.gameObject();
 }

@@ -360,6 +360,50 @@ TEST_F(Catalogue, AStoredCatalogueThatCannotBeReadIsReplacedByADownload) {
     EXPECT_EQ(Titles(), "Puppy Talk|Kitten Dress|Panda Dance");
 }
 
+// A stored catalogue over the download cap is not even parsed; one nested too deep is refused by
+// the parser's cap. Either counts as damaged and the download replaces it.
+TEST_F(Catalogue, AStoredCatalogueOverTheCapsIsTakenAsDamaged) {
+    std::string padded = Catalog(9, kThree);
+    padded.insert(padded.size() - 1, ", \"pad\": \"" + std::string(MoreAppsHandler::CatalogMaxBytes, 'p') + "\"");
+    std::string deep = std::string(200, '[') + std::string(200, ']');
+    struct Case {
+        const char* label;
+        std::string stored;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"over the download cap", padded, "PromoDeck: stored adsMore.json is 1048"},
+        {"nested too deep", deep, "nested deeper than 16 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(DataFiles::Write("adsMore.json", c.stored));
+        server.Set("/adsMore.json", Catalog(1, kThree));
+        ServeIcons(kThree);
+        StartPage();
+        RunUntilIdle();
+        EXPECT_TRUE(Log::Contains(c.warning));
+        EXPECT_TRUE(Log::Contains("PromoDeck: First time file load"));
+        EXPECT_EQ(Titles(), "Puppy Talk|Kitten Dress|Panda Dance");
+        EXPECT_EQ(ReadFile(fs::path(dir) / "adsMore.json"), Catalog(1, kThree));
+    }
+}
+
+// An icon is small: a picture over the icon cap is refused like a broken file, before it is decoded.
+TEST_F(Catalogue, AnIconOverThePixelCapIsRefused) {
+    auto big = EncodePng(engine::Image::Filled(kIconMaxSide + 1, 4, {1, 2, 3, 255}));
+    server.Set("/adsMore.json", Catalog(1, kThree));
+    ServeIcons(kThree);
+    server.Set("/image/kitten", std::string(big.begin(), big.end()));
+    StartPage();
+    RunUntilIdle();
+    EXPECT_EQ(Titles(), "Puppy Talk|Panda Dance");
+    EXPECT_TRUE(Log::Contains("PromoDeck: icon is not a PNG image: \"kitten\": PNG too large: 513x4 (at most 512x512)"));
+    EXPECT_FALSE(fs::exists(fs::path(dir) / "kitten.png"));
+}
+
 TEST_F(Catalogue, TheDailyCheckAsksOnceARunOnAnotherDayAlsoAcrossTheTurnOfTheYear) {
     StoreCatalogue(3, kThree);  // accepted on day 69
     struct Case {

@@ -6,12 +6,13 @@
 #include "engine/platform/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "shell/MenuScenes.h"
+#include "games/Catalogue.h"
 #include "shell/PlayerPrefsKey.h"
 #include "shell/UIGames.h"
 #include "shell/UIOutDoor.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScriptedAdProvider.h"
+#include "tests/support/Selector.h"
 
 using namespace engine;
 
@@ -79,17 +80,17 @@ TEST(Selector, LeavingTriesTheAdThatTheDrawPutsFirstAndAlwaysArrivesHome) {
 }
 
 TEST(Selector, EveryMiniGameHasAButtonThatLoadsItsSceneBehindTheLoadingPanel) {
-    for (const auto& mini : MenuScenes::MiniGames()) {
-        SCOPED_TRACE(mini.scene);
+    for (const Catalogue::MiniGame* mini : Catalogue::Shown(Catalogue::PetsApp)) {
+        SCOPED_TRACE(mini->scene());
         auto game = Selector();
         SceneManager::SetSimulatedLoadSeconds(0.3f);  // long enough to see the panel
-        std::string button = std::string("//SelectGames_") + mini.scene;
-        ASSERT_NE(game.Find(button), nullptr);
+        std::string button = "//SelectGames_" + mini->scene();
+        ASSERT_TRUE(testing::PageToGame(game, mini->scene()));
         game.Click(button);
         EXPECT_TRUE(game.Do("expect active //LoadingPanel true")) << game.lastError();
         game.RunSeconds(0.4);
-        if (!mini.placeholder) continue;  // those games are tested with their own scenes
-        EXPECT_EQ(game.SceneName(), mini.scene);
+        EXPECT_EQ(game.SceneName(), mini->scene());
+        if (!mini->standIn) continue;  // those games are tested with their own scenes
         game.Click("//BackToGames");
         game.RunFrames(2);
         EXPECT_EQ(game.SceneName(), "Games");

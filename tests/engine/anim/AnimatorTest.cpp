@@ -21,7 +21,7 @@ class Listener : public Component {
 public:
     Animator* animator = nullptr;
     Listener() {
-        Bind("Ping", [this](const std::string& arg) { heard.push_back("Ping" + arg); });
+        Bind("Ping", [](const std::string& arg) { heard.push_back("Ping" + arg); });
         Bind("Jump", [this](const std::string&) {
             heard.push_back("Jump");
             animator->Play("a");

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -321,19 +323,131 @@ TEST_F(PlayerPrefsTest, DirectoryThatCannotBeCreatedWarnsAndWorksInMemory) {
     EXPECT_EQ(Log::Count("PlayerPrefs"), 1);  // one warning, none per write
 }
 
-TEST_F(PlayerPrefsTest, UnreadableDatabaseWarnsAndIsLeftAlone) {
-    const std::string garbage(4096, 'x');
-    std::ofstream(dir + "/prefs.db", std::ios::binary) << garbage;
+std::string FileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
-    EXPECT_FALSE(PlayerPrefs::Open(dir));
-    EXPECT_TRUE(Log::Contains("PlayerPrefs"));
-    EXPECT_EQ(Log::Lines().back().level, LogLevel::Warning);
+// The set-aside copies of a damaged store in `dir`.
+std::vector<fs::path> Aside(const std::string& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0 &&
+            e.path().filename().string().find("-wal") == std::string::npos)
+            out.push_back(e.path());
+    return out;
+}
+
+// A damaged store is kept aside under a dated name, byte for byte, and a fresh one is started
+// that saves again; one warning says so.
+TEST_F(PlayerPrefsTest, ADamagedStoreIsKeptAsideAndAFreshOneStarted) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    for (int i = 0; i < 200; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    PlayerPrefs::Close();
+    const std::string real = FileBytes(dir + "/prefs.db");
+    ASSERT_GT(real.size(), 8192u);
+    std::string noise(4096, '\0');
+    std::mt19937 random(3);
+    for (char& c : noise) c = char(random());
+    std::string flipped = real;  // a page of records overwritten
+    for (std::size_t i = 4096; i < 8192; ++i) flipped[i] = char(random());
+
+    struct Case {
+        const char* label;
+        std::string bytes;  // empty: a folder in the store's place
+    };
+    const Case cases[] = {
+        {"random bytes", noise},
+        {"the text of another file", std::string(4096, 'x')},
+        {"truncated to its header", real.substr(0, 100)},
+        {"truncated in the middle", real.substr(0, real.size() / 2)},
+        {"records overwritten", flipped},
+        {"a folder in its place", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        if (c.bytes.empty()) {
+            fs::create_directories(dir + "/prefs.db/inside");
+        } else {
+            std::ofstream(dir + "/prefs.db", std::ios::binary) << c.bytes;
+        }
+
+        EXPECT_TRUE(PlayerPrefs::Open(dir));
+        EXPECT_EQ(Log::Count("PlayerPrefs"), 1);
+        EXPECT_TRUE(Log::Contains("is damaged")) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+        EXPECT_EQ(PlayerPrefs::GetInt("coins", 5), 5);  // defaults
+        std::vector<fs::path> aside = Aside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(Log::Contains(aside[0].string()));
+        if (c.bytes.empty())
+            EXPECT_TRUE(fs::is_directory(aside[0] / "inside"));
+        else
+            EXPECT_EQ(FileBytes(aside[0]), c.bytes);
+
+        // The next session has what this one saved.
+        PlayerPrefs::SetInt("coins", 42);
+        ASSERT_TRUE(Reopen());
+        EXPECT_EQ(PlayerPrefs::GetInt("coins"), 42);
+        EXPECT_EQ(Log::Count("PlayerPrefs"), 1);
+        EXPECT_EQ(Aside(dir).size(), 1u);
+    }
+}
+
+// A store in a folder this process cannot write: its values load, one warning says nothing is
+// saved, and writes go on in memory. Run as another user when the tests run as root (root
+// writes anywhere).
+TEST_F(PlayerPrefsTest, AReadOnlyStoreLoadsItsValuesAndSavesNothing) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
+    PlayerPrefs::SetInt("coins", 77);
+    PlayerPrefs::SetString("name", "Mia");
+    PlayerPrefs::Close();
+    fs::permissions(dir + "/prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = FileBytes(dir + "/prefs.db");
+
+    pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+        Log::Clear();
+        if (!PlayerPrefs::Open(dir)) {
+            for (const LogLine& l : Log::Lines()) fprintf(stderr, "%s\n", l.text.c_str());
+            _exit(11);
+        }
+        if (PlayerPrefs::GetInt("coins") != 77 || PlayerPrefs::GetString("name") != "Mia") _exit(12);
+        if (Log::Count("PlayerPrefs") != 1 || !Log::Contains("nothing will be saved")) _exit(13);
+        PlayerPrefs::SetInt("coins", 78);
+        if (PlayerPrefs::GetInt("coins") != 78 || Log::Count("PlayerPrefs") != 1) _exit(14);
+        PlayerPrefs::Close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no other user, 11: not opened, 12: values, 13: warning, 14: write";
+    EXPECT_EQ(FileBytes(dir + "/prefs.db"), before);
+    EXPECT_TRUE(Aside(dir).empty());
+}
+
+// The reading of a store file held in memory, as the fuzzing harness uses it.
+TEST_F(PlayerPrefsTest, AStoreReadFromBytesGivesItsEntriesOrAnError) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir));
     PlayerPrefs::SetInt("coins", 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 3);
-
-    std::ifstream in(dir + "/prefs.db", std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, garbage);
+    PlayerPrefs::SetFloat("volume", 0.5f);
+    PlayerPrefs::Close();
+    std::string error;
+    auto entries = PlayerPrefs::ReadStoreBytes(FileBytes(dir + "/prefs.db"), &error);
+    ASSERT_TRUE(entries.has_value()) << error;
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].key + "=" + (*entries)[0].value, "coins=3");
+    EXPECT_EQ((*entries)[1].type, "float");
+    EXPECT_FALSE(PlayerPrefs::ReadStoreBytes(std::string(4096, 'x'), &error).has_value());
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(PlayerPrefs::ReadStoreBytes("", &error).has_value()) << "an empty file is an empty store";
 }
 
 TEST_F(PlayerPrefsTest, WithoutOpenWorksInMemory) {

@@ -186,7 +186,8 @@ TEST(PngTest, BadBytesFailWithAnError) {
         {"flipped byte", flipped, "bad PNG data"},
         {"no pixel data", ClaimedSize(4, 4), "bad PNG data"},
         {"huge claim", ClaimedSize(100000, 100000), "too large"},
-        {"just over the cap", ClaimedSize(kMaxPngSide + 1, 1), "too large"},
+        {"just over the cap", ClaimedSize(kImageMaxSide + 1, 1), "too large"},
+        {"a header claiming 30000x30000", ClaimedSize(30000, 30000), "PNG too large: 30000x30000"},
         {"zero width", ClaimedSize(0, 5), "header"},
     };
     for (const Case& c : cases) {
@@ -200,8 +201,37 @@ TEST(PngTest, BadBytesFailWithAnError) {
     Image image;
     std::string error;
     EXPECT_FALSE(DecodePng(nullptr, 10, image, &error));
-    std::vector<std::uint8_t> widest = EncodePng(Image::Filled(kMaxPngSide, 1, {1, 2, 3, 4}));
+    std::vector<std::uint8_t> widest = EncodePng(Image::Filled(kImageMaxSide, 1, {1, 2, 3, 4}));
     EXPECT_TRUE(DecodePng(widest.data(), widest.size(), image, &error)) << "the cap itself is allowed: " << error;
+}
+
+// Each use has its own cap: an icon-sized limit refuses a picture a texture may have.
+TEST(PngTest, TheCapDependsOnTheUse) {
+    struct Case {
+        int width, height, maxSide;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kIconMaxSide, kIconMaxSide, kIconMaxSide, true},
+        {kIconMaxSide + 1, 8, kIconMaxSide, false},
+        {8, kIconMaxSide + 1, kIconMaxSide, false},
+        {kIconMaxSide + 1, kIconMaxSide + 1, kImageMaxSide, true},
+        {kImageMaxSide + 1, 1, kMaxPngSide, true},
+        {kMaxPngSide + 1, 1, 100000, false},  // no use may go above the engine's own limit
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes = EncodePng(Image::Filled(c.width, c.height, {9, 8, 7, 255}));
+        if (bytes.empty()) bytes = ClaimedSize(std::uint32_t(c.width), std::uint32_t(c.height));
+        Image image;
+        std::string error;
+        EXPECT_EQ(DecodePng(bytes.data(), bytes.size(), image, &error, c.maxSide), c.accepted)
+            << c.width << "x" << c.height << " under " << c.maxSide << ": " << error;
+        if (c.accepted) {
+            EXPECT_EQ(image.width, c.width);
+        } else {
+            EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        }
+    }
 }
 
 TEST(PngTest, TruncatedPngFailsAtEveryLength) {

@@ -1,0 +1,27 @@
+#pragma once
+// Inside the engine: a collider's shape in world units, as the queries and the
+// body world use it. Boxes turn with their object; spheres and capsules stay round.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider;
+
+struct WorldShape {
+    enum Kind { Box, Sphere, Capsule } kind = Box;
+    Vector3 center;          // world centre
+    Quaternion rotation;     // world rotation (boxes and capsules)
+    Vector3 half;            // box half sizes along its own axes
+    float radius = 0;        // sphere and capsule
+    float halfSegment = 0;   // capsule: half the length of its core segment
+    int direction = 1;       // capsule: its object's axis (0 x, 1 y, 2 z)
+    Vector3 axis{0, 1, 0};   // capsule: that axis in the world
+};
+
+WorldShape Describe(const Collider& c);
+// Every enabled collider on an active object, in the order they were switched on.
+const std::vector<Collider*>& LiveColliders();
+
+}  // namespace engine

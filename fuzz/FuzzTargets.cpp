@@ -1,0 +1,137 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "ads/MoreAppsHandler.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/Png.h"
+#include "engine/driver/Driver.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// What a catalogue must look like once the checks let it through.
+std::string CheckDescriptor(const MoreAppsHandler::MoreAppsDescriptor& d) {
+    if (d.Items.size() > std::size_t(std::max(d.AppsCount, 0))) return "more items than apps";
+    for (const auto& item : d.Items)
+        if (!MoreAppsHandler::IsSafeIconName(item.IconUrl) || !MoreAppsHandler::IsPackageId(item.Id))
+            return "an unsafe name passed the checks";
+    return "";
+}
+
+std::uint32_t Crc(const std::uint8_t* p, std::size_t n) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < n; ++i) {
+        crc ^= p[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// The file with every whole chunk's checksum made right, so that mutated chunk contents reach
+// the decoder instead of stopping at the checksum.
+std::vector<std::uint8_t> WithGoodChecksums(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> out(data, data + size);
+    std::size_t pos = 8;
+    while (size >= pos + 12) {
+        std::size_t length = (std::size_t(out[pos]) << 24) | (std::size_t(out[pos + 1]) << 16) |
+                             (std::size_t(out[pos + 2]) << 8) | out[pos + 3];
+        if (length > size - pos - 12) break;
+        std::uint32_t crc = Crc(&out[pos + 4], length + 4);
+        for (int k = 0; k < 4; ++k) out[pos + 8 + length + std::size_t(k)] = std::uint8_t(crc >> (24 - 8 * k));
+        pos += 12 + length;
+    }
+    return out;
+}
+
+std::string DecodeChecked(const std::uint8_t* data, std::size_t size) {
+    for (int cap : {engine::kIconMaxSide, engine::kImageMaxSide}) {
+        engine::Image image;
+        std::string error;
+        if (!engine::DecodePng(data, size, image, &error, cap)) {
+            if (error.empty()) return "a refusal without a reason";
+            if (!image.rgba.empty()) return "a refused file left pixels behind";
+            continue;
+        }
+        if (image.width < 1 || image.height < 1 || image.width > cap || image.height > cap)
+            return "an image outside the cap: " + std::to_string(image.width) + "x" + std::to_string(image.height);
+        if (image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4) return "wrong pixel count";
+        // What decodes encodes again and reads back the same.
+        if (image.rgba.size() <= 64 * 64 * 4) {
+            std::vector<std::uint8_t> again = engine::EncodePng(image);
+            engine::Image back;
+            if (!engine::DecodePng(again.data(), again.size(), back, &error, cap) || back.rgba != image.rgba)
+                return "a decoded image does not survive encoding";
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string Catalogue(const std::uint8_t* data, std::size_t size) {
+    engine::Log::Clear();
+    std::string_view text = Text(data, size);
+    auto downloaded = MoreAppsHandler::Parse(text);
+    if (downloaded) {
+        if (std::string problem = CheckDescriptor(*downloaded); !problem.empty()) return problem;
+    } else if (engine::Log::Count("PromoDeck: Json parse error") != 1) {
+        return "a refused catalogue without its one warning";
+    }
+    // The same bytes as a stored file (the data folder is in memory here) read the same way.
+    if (!engine::DataFiles::Write(MoreAppsHandler::DescriptorFile, text)) return "cannot store the catalogue";
+    auto stored = MoreAppsHandler::ReadStored();
+    engine::DataFiles::Delete(MoreAppsHandler::DescriptorFile);
+    engine::Log::Clear();
+    if (stored.has_value() != downloaded.has_value()) return "stored and downloaded readings differ";
+    if (stored && (stored->Version != downloaded->Version || stored->Items.size() != downloaded->Items.size()))
+        return "stored and downloaded catalogues differ";
+    return "";
+}
+
+std::string Png(const std::uint8_t* data, std::size_t size) {
+    if (std::string problem = DecodeChecked(data, size); !problem.empty()) return problem;
+    std::vector<std::uint8_t> mended = WithGoodChecksums(data, size);
+    return DecodeChecked(mended.data(), mended.size());
+}
+
+std::string DriverLine(const std::uint8_t* data, std::size_t size) {
+    std::string line(Text(data, size));
+    std::vector<std::string> words = engine::Driver::Split(line);
+    // The words hold every character of the line but the quotes and the unquoted blanks, in order.
+    std::string kept;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted || (c != ' ' && c != '\t' && c != '\r'))
+            kept += c;
+    }
+    std::string joined;
+    for (const std::string& w : words) joined += w;
+    if (joined != kept) return "words lost or gained characters";
+    if (words.size() > line.size()) return "more words than characters";
+    return "";
+}
+
+std::string PrefsStore(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    auto entries = engine::PlayerPrefs::ReadStoreBytes(Text(data, size), &error);
+    if (!entries) return error.empty() ? "a refusal without a reason" : "";
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const auto& e = (*entries)[i];
+        if (e.type != "int" && e.type != "float" && e.type != "string") return "unknown type " + e.type;
+        if (i > 0 && !((*entries)[i - 1].key < e.key)) return "keys not sorted and unique";
+    }
+    return "";
+}
+
+}  // namespace fuzz
