@@ -44,7 +44,7 @@ engine::Routine LevelsTable::CreateLevels() {
     const auto& mission = Mission::selectedMission;
     engine::Transform* page = nullptr;
     int pageIndex = -1;
-    const float cellW = 200, cellH = 150;
+    const float cellW = 220, cellH = 105;
     for (int i = 0; i < int(mission.levels.size()); ++i) {
         if (i % levelsPerGroup == 0 && groupsParent) {
             ++pageIndex;
@@ -69,7 +69,7 @@ engine::Routine LevelsTable::CreateLevels() {
         if (!page) break;
         const int slot = i % levelsPerGroup, col = slot % columnsPerGroup, row = slot / columnsPerGroup;
         auto& b = ui::Create<ui::Button>("Level-" + std::to_string(i + 1), *page);
-        b.Place({0.5f, 0.5f}, {(float(col) - float(columnsPerGroup - 1) / 2) * (cellW + 30), 225 - float(row) * (cellH + 20)},
+        b.Place({0.5f, 0.5f}, {(float(col) - float(columnsPerGroup - 1) / 2) * (cellW + 40), 187.5f - float(row) * (cellH + 20)},
                 {cellW, cellH});
         b.color = MenuWidgets::Sky;
         auto& level = b.gameObject().AddComponent<TableLevel>();
@@ -78,17 +78,17 @@ engine::Routine LevelsTable::CreateLevels() {
         lock.Place({0.5f, 0.5f}, {0, 0}, {80, 80});
         lock.sprite = lockSprite;
         lock.raycastTarget = false;
-        auto& title = MenuWidgets::AddLabel(b.transform(), "LevelTitle", "", {0.5f, 0.5f}, {0, 20}, {180, 80}, 56);
+        auto& title = MenuWidgets::AddLabel(b.transform(), "LevelTitle", "", {0.5f, 0.5f}, {0, 18}, {180, 60}, 44);
         title.bold = true;
         title.gameObject().SetActive(false);
         auto& stars = ui::Create<ui::Panel>("Stars", b);
-        stars.Place({0.5f, 0.5f}, {0, -45}, {180, 50});
+        stars.Place({0.5f, 0.5f}, {0, -30}, {150, 40});
         stars.color = engine::Color::clear();
         stars.raycastTarget = false;
         const char* names[3] = {"FirstStar", "SecondStar", "ThirdStar"};
         for (int k = 0; k < 3; ++k) {
             auto& s = ui::Create<ui::Image>(names[k], stars);
-            s.Place({0.5f, 0.5f}, {float(k - 1) * 55, 0}, {50, 50});
+            s.Place({0.5f, 0.5f}, {float(k - 1) * 45, 0}, {40, 40});
             s.sprite = starOff;
             s.raycastTarget = false;
         }

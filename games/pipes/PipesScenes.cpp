@@ -306,7 +306,7 @@ void BuildGame() {
     win.levelBestScore = &AddLabel(winBox.transform(), "BestScore", "", {0.5f, 0.5f}, {0, -100}, {600, 60}, 36);
     win.starOn = "Pipes/StarOn";
     win.starOff = "Pipes/StarOff";
-    win.starSoundEffect = Resources::LoadClip("Audio/Pipes/Star");
+    win.starSoundEffect = Resources::LoadClip("Audio/PipeStar");
     auto& stars = ui::Create<ui::Panel>("Stars", winBox);
     stars.Place({0.5f, 0.5f}, {0, 110}, {400, 110});
     stars.color = Color::clear();

@@ -21,7 +21,7 @@ void SingletonManager::Awake() {
 
 namespace {
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
-    return engine::Resources::LoadClip(std::string("Audio/Pipes/") + name);
+    return engine::Resources::LoadClip(std::string("Audio/Pipe") + name);
 }
 }  // namespace
 
@@ -49,7 +49,7 @@ std::vector<SingletonManager::Template> PuzzleSingletons() {
         {"AudioClips",
          [](GameObject& go) {
              auto& c = go.AddComponent<AudioClips>();
-             c.backgroundMusic = Sound("MenuTune");
+             c.backgroundMusic = Sound("Tune");
              c.buttonClickSFX = Sound("Click");
              c.dropStarSFX = Sound("DropStar");
              c.increaseSFX = Sound("Increase");
