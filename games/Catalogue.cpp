@@ -9,6 +9,7 @@
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/pipes/PipesScenes.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -123,8 +124,11 @@ const std::vector<MiniGame>& All() {
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
         // The pipe puzzle's screens, whose menu is the start of its own build.
-        Reached(SceneNames::Main, "Pipes", "pipes").With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
-            .OnlyIn({PipesApp}).StandIn(),
+        Game(SceneNames::Main, "Pipes", "pipes", true)
+            .With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
+            .OnlyIn({PipesApp})
+            .Builds({PipesScenes::BuildMain, PipesScenes::BuildMissions, PipesScenes::BuildLevels, PipesScenes::BuildGame,
+                     PipesScenes::BuildOptions, PipesScenes::BuildHowToPlay, PipesScenes::BuildAbout}),
     };
     return games;
 }
