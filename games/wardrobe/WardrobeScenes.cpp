@@ -137,10 +137,10 @@ GameObject& AddItemPanel(Stage& s, Component& control, const std::vector<Look>& 
         swatch.color = looks[size_t(i)].color;
         if (!looks[size_t(i)].pattern.empty()) swatch.sprite = "Skins/" + looks[size_t(i)].pattern;
         swatch.raycastTarget = false;
-        auto& price = AddLabel(button.transform(), "Price", "", {0.5f, 0}, {0, 18}, {110, 34}, 28);
+        auto& price = AddLabel(button.transform(), "Price_" + std::to_string(i), "", {0.5f, 0}, {0, 18}, {110, 34}, 28);
         price.bold = true;
         state.BuyPrice.push_back(&price);
-        auto& lock = ui::Create<ui::Panel>("Lock", button);
+        auto& lock = ui::Create<ui::Panel>("Lock_" + std::to_string(i), button);
         lock.Place({1, 1}, {-18, -18}, {44, 44});
         lock.color = Ink;
         lock.raycastTarget = false;
