@@ -1,7 +1,7 @@
 #include "app/Homes.h"
 
 #include "character/HomeScene.h"
-#include "games/wardrobe/WardrobeScenes.h"
+#include "dressup/WardrobeScenes.h"
 
 using PlayerType = PlayerAniController::PlayerType;
 using HomeScene::Home;

@@ -168,6 +168,11 @@ CharacterLook LookOf(PlayerType type) {
             l.nose = Color::Hex(0x8E9CB3); l.feet = Color::Hex(0xE6E9EF); l.earKind = CharacterLook::Ears::Round;
             l.snout = true; l.headSize = 1.05f;
             break;
+        case PlayerType::Giraffe:
+        case PlayerType::ThreeGiraffe:
+            l.fur = Color::Hex(0xF7D060); l.belly = Color::Hex(0xFFF1C1); l.ears = Color::Hex(0xF7D060);
+            l.nose = Color::Hex(0x8D5524); l.feet = Color::Hex(0x8D5524); l.earKind = CharacterLook::Ears::Round;
+            break;
         case PlayerType::Donkey:
             l.fur = Color::Hex(0x9E8C7A); l.belly = Color::Hex(0xE8DDD0); l.ears = Color::Hex(0x9E8C7A);
             l.nose = Color::Hex(0x5A4A3A); l.feet = Color::Hex(0x5A4A3A); l.earKind = CharacterLook::Ears::Long;

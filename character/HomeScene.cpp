@@ -64,17 +64,6 @@ void BuildGarden() {
     }
 }
 
-engine::Camera& BuildCamera() {
-    GameObject& g = GameObject::Create("Main Camera");
-    g.tag = "MainCamera";
-    g.transform().localPosition = {0, 1.6f, -6.5f};
-    g.transform().LookAt({0, 1.1f, 0});
-    auto& camera = g.AddComponent<engine::Camera>();
-    camera.fieldOfView = 45;
-    camera.backgroundColor = kSky;
-    return camera;
-}
-
 engine::ParticleSystem& Effect(const char* name, Color color, float speed, int burst) {
     GameObject& g = GameObject::Create(name);
     auto& p = g.AddComponent<engine::ParticleSystem>();
@@ -122,11 +111,22 @@ engine::ui::Canvas& BuildActionButtons(PlayerAniController& character) {
 
 namespace HomeScene {
 
+engine::Camera& AddCamera(Color background) {
+    GameObject& g = GameObject::Create("Main Camera");
+    g.tag = "MainCamera";
+    g.transform().localPosition = {0, 1.6f, -6.5f};
+    g.transform().LookAt({0, 1.1f, 0});
+    auto& camera = g.AddComponent<engine::Camera>();
+    camera.fieldOfView = 45;
+    camera.backgroundColor = background;
+    return camera;
+}
+
 Home BuildFor(PlayerType type, bool withActionButtons, const std::string& name) {
     Home home;
     if (!GameObject::Find("Ground")) {  // a second character shares the garden
         BuildGarden();
-        home.camera = &BuildCamera();
+        home.camera = &AddCamera(kSky);
         GameObject::Create("PlayerPos");
     } else if (GameObject* camera = GameObject::Find("Main Camera")) {
         home.camera = camera->GetComponent<engine::Camera>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "character/PlayerAniController.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
@@ -27,6 +28,8 @@ struct Home {
     engine::ui::Widget* storyButtons = nullptr;     // "StoryButtons": a row along the bottom for the stories' buttons
 };
 
+// The main camera looking at the character's spot, over `background`.
+engine::Camera& AddCamera(engine::Color background);
 // "GameScene": the cat's home with the home menu.
 void Build();
 // A character's home with the home menu, which carries the action buttons; the root object is

@@ -10,7 +10,7 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
-#include "games/wardrobe/WardrobeScenes.h"
+#include "dressup/WardrobeScenes.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 

@@ -1,15 +1,17 @@
-#include "games/wardrobe/WardrobeScenes.h"
+#include "dressup/WardrobeScenes.h"
 
 #include "character/CharacterBody.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UI.h"
-#include "games/wardrobe/DressControl2.h"
-#include "games/wardrobe/DressInit.h"
-#include "games/wardrobe/PlayerDressRotate.h"
-#include "games/wardrobe/UIDress.h"
-#include "games/wardrobe/UIDressButton.h"
+#include "dressup/DressControl2.h"
+#include "dressup/DressControl3.h"
+#include "dressup/DressInitThreeEle.h"
+#include "dressup/DressInit.h"
+#include "dressup/PlayerDressRotate.h"
+#include "dressup/UIDress.h"
+#include "dressup/UIDressButton.h"
 #include "shell/Loader.h"
 #include "shell/MenuWidgets.h"
 
@@ -56,13 +58,7 @@ struct Stage {
 
 Stage BuildStage(const std::string& title, Color wall) {
     Stage s;
-    GameObject& cam = GameObject::Create("Main Camera");
-    cam.tag = "MainCamera";
-    cam.transform().localPosition = {0, 1.7f, -5.6f};
-    cam.transform().LookAt({0, 1.1f, 0});
-    auto& camera = cam.AddComponent<Camera>();
-    camera.fieldOfView = 45;
-    camera.backgroundColor = wall;
+    HomeScene::AddCamera(wall);
     CreatePrimitive("Floor", PrimitiveType::Plane, nullptr, {0, 0, 3}, {3, 1, 3}, Color::Hex(0xFFE8C2));
     auto& table = CreatePrimitive("Turntable", PrimitiveType::Cylinder, nullptr, {0, 0.06f, 0}, {2.2f, 0.06f, 2.2f},
                                   Color::Hex(0xFF8FB1));
@@ -155,6 +151,56 @@ GameObject& AddItemPanel(Stage& s, Component& control, const std::vector<Look>& 
 // The same panel, sound and coin label for the controller's shop as for the menu's.
 void ShareShop(DressShop& shop, const UIDress& menu) { shop = menu.Shop; }
 
+// The animals' types (colours) and dresses (patterns over them), and their prices.
+struct AnimalColours {
+    const char* name;
+    Color types[2];
+};
+constexpr AnimalColours kAnimalColours[] = {
+    {"Lion", {Color::Hex(0xF4A259), Color::Hex(0xF3EFE6)}},
+    {"Giraffe", {Color::Hex(0xF7D060), Color::Hex(0xC9A0FF)}},
+    {"Elephant", {Color::Hex(0xA3B1C6), Color::Hex(0xFFB5C2)}},
+};
+const char* const kTypeNames[2] = {"Sunny", "Snowy"};
+const char* const kDressPatterns[3] = {"", "Spots", "Stars"};
+const std::vector<int> kTypePrices = {0, 30};
+const std::vector<int> kDressPrices = {0, 20, 60};
+
+std::string AnimalPath(const std::string& name, int type, int dress) {
+    return std::string(WardrobeScenes::AnimalsPathSet) + "/" + name + "_" + std::to_string(type + 1) + "_" +
+           std::to_string(dress);
+}
+
+// A button with its swatch, price, lock and selection frame, for a controller's row.
+ui::Button& AddMarkedButton(Transform& parent, Component& control, const std::string& operation, const std::string& arg,
+                            const std::string& caption, Vector2 at, Color swatch, const std::string& pattern,
+                            ButtonState& state, const std::string& tag) {
+    auto& frame = ui::Create<ui::Panel>("Select_" + tag, parent);
+    frame.Place({0.5f, 0.5f}, at, {150, 96});
+    frame.color = Grass;
+    frame.raycastTarget = false;
+    frame.gameObject().SetActive(false);
+    state.SelectState.push_back(&frame.gameObject());
+    auto& button = AddCallButton(parent, control, operation, arg, "", {0.5f, 0.5f}, at, {136, 84}, swatch);
+    if (!pattern.empty()) {
+        auto& picture = ui::Create<ui::Image>("Swatch", button);
+        picture.Stretch();
+        picture.sprite = "Skins/" + pattern;
+        picture.color = swatch;
+        picture.raycastTarget = false;
+    }
+    AddLabel(button.transform(), "Caption", caption, {0.5f, 1}, {0, -22}, {130, 34}, 26).bold = true;
+    auto& price = AddLabel(button.transform(), "Price_" + tag, "", {0.5f, 0}, {0, 18}, {130, 30}, 24);
+    state.BuyPrice.push_back(&price);
+    auto& lock = ui::Create<ui::Panel>("Lock_" + tag, button);
+    lock.Place({1, 1}, {-14, -14}, {34, 34});
+    lock.color = Ink;
+    lock.raycastTarget = false;
+    AddLabel(lock.transform(), "Coin", "$", {0.5f, 0.5f}, {0, 0}, {30, 30}, 24).color = Sun;
+    state.BuyState.push_back(&lock.gameObject());
+    return button;
+}
+
 std::vector<Look> CatLooks() { return {std::begin(kCatLooks), std::end(kCatLooks)}; }
 
 }  // namespace
@@ -165,6 +211,66 @@ const std::vector<Skin>& CatSkins() { return kCatSkins; }
 
 void RegisterMaterials() {
     for (const Look& l : kCatLooks) Resources::Add(l.path, MaterialOf(l));
+    for (const AnimalColours& a : kAnimalColours)
+        for (int t = 0; t < 2; ++t)
+            for (int d = 1; d <= 3; ++d) {
+                const std::string path = AnimalPath(a.name, t, d);
+                Resources::Add(path, MaterialOf({path, a.types[t], kDressPatterns[d - 1]}));
+            }
+}
+
+Component& AddAnimalWardrobe(const AnimalWardrobe& w) {
+    RegisterMaterials();
+    const AnimalColours* colours = &kAnimalColours[0];
+    for (const AnimalColours& a : kAnimalColours)
+        if (w.name == a.name) colours = &a;
+    MaterialSlots& slots = SkinSlots(*w.animal, w.type);
+    auto& control = GameObject::Create(w.name + "Wardrobe", w.ui).AddComponent<DressControl3>();
+    control.AutoShowPanel = false;  // in the home: opened only by the chooser's "Dress"
+    control.PlayerRender = &slots;
+    control.PlayerName = w.name + "Dress";
+    control.SaveName = std::string(AnimalsPathSet) + "/" + w.name;
+    control.PlayerPrice = kTypePrices;
+    control.DressPrice = kDressPrices;
+    control.Shop.AudioSet = w.audio;
+    control.Shop.ClickAudio = Loader::LoadAudio("Click");
+    control.Shop.BuyAudio = Loader::LoadAudio("Coin");
+    control.Shop.AddCoinPanel = w.coinPanel;
+
+    // The types, next to the animal's other choices.
+    auto& types = ui::Create<ui::Widget>(w.name + "Types", *w.typeParent);
+    types.Place({0.5f, 1}, {0, 60}, {340, 100});
+    types.raycastTarget = false;
+    control.TypePanel = &types.gameObject();
+    for (int t = 0; t < 2; ++t) {
+        control.PlayerButtonState.emplace_back();
+        AddMarkedButton(types.transform(), control, "SelectPlayerType", std::to_string(t), kTypeNames[t],
+                        {-80 + float(t) * 160, 0}, colours->types[t], "", control.PlayerButtonState.back(),
+                        w.name + "Type" + std::to_string(t));
+    }
+    // One row of dresses per type, down the right edge, shown while the wardrobe is open.
+    for (int t = 0; t < 2; ++t) {
+        auto& row = ui::Create<ui::Panel>(w.name + "Dresses_" + std::to_string(t + 1), *w.ui);
+        row.Place({1, 0.5f}, {-320, 70}, {180, 340});
+        row.color = Color::Hex(0xFFFFFF, 0.85f);
+        row.gameObject().SetActive(false);
+        control.Dresses.push_back(&row.gameObject());
+        control.DressButtonState.emplace_back();
+        for (int d = 1; d <= 3; ++d)
+            AddMarkedButton(row.transform(), control, "ClickButton", std::to_string(d), "Dress " + std::to_string(d),
+                            {0, 110 - float(d - 1) * 110}, colours->types[t], kDressPatterns[d - 1],
+                            control.DressButtonState.back(), w.name + std::to_string(t + 1) + "Dress" + std::to_string(d));
+    }
+
+    auto& init = w.animal->AddComponent<DressInitThreeEle>();
+    init.PathSet = AnimalsPathSet;
+    init.PlayerName = w.name;                // PathSet + "/" + PlayerName is the controller's SaveName
+    init.PlayerSaveName = control.PlayerName;
+    init.Body = &slots;
+    init.PlayerType = w.type;
+    init.LionHair = w.mane;
+    init.ElephantHair = w.hair;
+    return control;
 }
 
 MaterialSlots& SkinSlots(GameObject& root, PlayerType type) {

@@ -1,4 +1,4 @@
-#include "games/wardrobe/DressShop.h"
+#include "dressup/DressShop.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "games/wardrobe/PlayerDressRotate.h"
+#include "dressup/PlayerDressRotate.h"
 
 #include "engine/input/Input.h"
 #include "shell/PlayerPrefsKey.h"

@@ -1,7 +1,7 @@
-#include "games/wardrobe/DressInit.h"
+#include "dressup/DressInit.h"
 
 #include "engine/data/PlayerPrefs.h"
-#include "games/wardrobe/DressControl2.h"
+#include "dressup/DressControl2.h"
 #include "shell/PlayerPrefsKey.h"
 
 using engine::PlayerPrefs;

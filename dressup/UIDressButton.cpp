@@ -1,4 +1,4 @@
-#include "games/wardrobe/UIDressButton.h"
+#include "dressup/UIDressButton.h"
 
 void UIDressButton::OnEnable() {
     for (size_t i = 0; i < Buttons.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "games/wardrobe/DressControl2.h"
+#include "dressup/DressControl2.h"
 
 #include "engine/data/PlayerPrefs.h"
 #include "shell/PlayerPrefsKey.h"

@@ -1,4 +1,4 @@
-#include "games/wardrobe/DressMenu.h"
+#include "dressup/DressMenu.h"
 
 #include "ads/MobileAdsManager.h"
 #include "engine/core/Random.h"

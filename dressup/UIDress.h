@@ -3,8 +3,8 @@
 // while it is on), the way back home through an ad (the button and the back
 // key), and the not-enough-coins panel with its offer of coins for an ad.
 #include "engine/core/Object.h"
-#include "games/wardrobe/DressMenu.h"
-#include "games/wardrobe/DressShop.h"
+#include "dressup/DressMenu.h"
+#include "dressup/DressShop.h"
 
 class UIDress : public engine::Component {
     ENGINE_TYPE(UIDress)

@@ -1,4 +1,4 @@
-#include "games/wardrobe/UIDress.h"
+#include "dressup/UIDress.h"
 
 #include "engine/input/Input.h"
 #include "shell/PlayerPrefsKey.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "games/wardrobe/DressShop.h"
+#include "dressup/DressShop.h"
 
 class DressMenu {
 public:

@@ -35,6 +35,23 @@ void DressGirlHome(HomeScene::Home& home);
 // The donkey's home: the donkey or the pony, as stored, with the menu.
 void BuildDonkeyHome();
 
+// The wardrobe of an animal of the animals' home (one per animal): its types' buttons in
+// `typeParent` (the animal's own panel), its dress rows over `ui`, its applier on `animal`.
+// It opens only when the chooser asks (ShowDress); `coinPanel` opens when a dress is too dear.
+struct AnimalWardrobe {
+    engine::Transform* ui = nullptr;
+    engine::Transform* typeParent = nullptr;
+    engine::GameObject* animal = nullptr;
+    std::string name;                       // "Lion": its materials' name and its keys' stem
+    PlayerAniController::PlayerType type;
+    engine::GameObject* coinPanel = nullptr;
+    engine::AudioSource* audio = nullptr;
+    engine::GameObject* mane = nullptr;             // the lion's
+    std::vector<engine::GameObject*> hair;          // the elephant's pieces
+};
+engine::Component& AddAnimalWardrobe(const AnimalWardrobe& w);
+inline constexpr const char* AnimalsPathSet = "Animals";
+
 // The cat's skins (name, price, path), as the shop lists them.
 struct Skin {
     std::string name;

@@ -12,11 +12,11 @@
 #include "engine/core/Scene.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/render/MaterialSlots.h"
-#include "games/wardrobe/DressControl2.h"
-#include "games/wardrobe/WardrobeScenes.h"
+#include "dressup/DressControl2.h"
+#include "dressup/WardrobeScenes.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/games/PlayedSounds.h"
-#include "tests/games/wardrobe/Wardrobe.h"
+#include "tests/dressup/Wardrobe.h"
 #include "tests/support/ScriptedAdProvider.h"
 
 using namespace engine;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/MaterialSlots.h"
-#include "games/wardrobe/DressShop.h"
+#include "dressup/DressShop.h"
 
 // One skin by path.
 struct MouseDressMaterials {
