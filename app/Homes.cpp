@@ -15,21 +15,29 @@ engine::SceneBuilder Plain(PlayerType type, const std::string& name = "") {
     return [type, name] { HomeScene::BuildWithMenu(type, name); };
 }
 
+// A home whose character the wardrobe's applier dresses.
+engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::string& name = "") {
+    return [type, dress, name] {
+        Home home = HomeScene::BuildWithMenu(type, name);
+        dress(home);
+    };
+}
+
 }  // namespace
 
 namespace Homes {
 
 const std::vector<Sibling>& Siblings() {
     static const std::vector<Sibling> siblings = {
-        {"fox", "Fox", PlayerType::Fox, Plain(PlayerType::Fox)},
+        {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
         {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
         {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
         {"clown", "Clown", PlayerType::Clown, Plain(PlayerType::Clown)},
-        {"parrots", "Parrots", PlayerType::ParrotCouple, Plain(PlayerType::ParrotCouple, "ParrotOne")},
+        {"parrots", "Parrots", PlayerType::ParrotCouple, Dressed(PlayerType::ParrotCouple, WardrobeScenes::DressParrotsHome, "ParrotOne")},
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
-        {"donkey", "Donkey", PlayerType::Donkey, Plain(PlayerType::Donkey)},
-        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Plain(PlayerType::PrettyGirl)},
+        {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
+        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
         {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
         {"panda", "Panda", PlayerType::Panda, Plain(PlayerType::Panda)},
     };
@@ -39,7 +47,6 @@ const std::vector<Sibling>& Siblings() {
 void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
     WardrobeScenes::DressCatHome(home);
-    // the cat's stories go here
 }
 
 }  // namespace Homes

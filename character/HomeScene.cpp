@@ -195,13 +195,16 @@ Home BuildFor(PlayerType type, bool withActionButtons, const std::string& name) 
     return home;
 }
 
-void BuildMenu(Home& home) {
-    engine::Weak<PlayerAniController> character(home.character);
-    UIOutDoor& menu = HomeMenu::Build({[character](const std::string& n) {
-                                           if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
+void BuildMenu(Home& home, std::function<PlayerAniController*()> current) {
+    if (!current) {
+        engine::Weak<PlayerAniController> character(home.character);
+        current = [character] { return character.get(); };
+    }
+    UIOutDoor& menu = HomeMenu::Build({[current](const std::string& n) {
+                                           if (PlayerAniController* c = current()) c->ClickAniButton(n);
                                        },
-                                       [character] {
-                                           if (PlayerAniController* c = character.get()) c->EnterScreen();
+                                       [current] {
+                                           if (PlayerAniController* c = current()) c->EnterScreen();
                                        }});
     menu.repeatSet = home.voiceRepeat;
     // The stories' place: their members under "Stories", their buttons in a row along the bottom.

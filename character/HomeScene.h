@@ -1,6 +1,7 @@
 #pragma once
 // The home scene: the character on its spot in a sunny garden, the camera looking
 // at it, its voice, voice repeat, effects and action buttons.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,8 @@ void Build();
 Home BuildWithMenu(PlayerAniController::PlayerType type, const std::string& name = "");
 // The home of any character; without the menu, with its own action buttons when asked.
 Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true, const std::string& name = "");
-// The menu of a home whose character is `character` (the donkey's home picks it after the build).
-void BuildMenu(Home& home);
+// The home menu and the stories' place; the menu's actions go to `current()` (empty: the home's character;
+// a home of two characters picks one after the build).
+void BuildMenu(Home& home, std::function<PlayerAniController*()> current = {});
 
 }  // namespace HomeScene

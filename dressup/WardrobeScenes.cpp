@@ -2,10 +2,15 @@
 
 #include "character/CharacterBody.h"
 #include "engine/data/Resources.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UI.h"
+#include "dressup/DressControl.h"
 #include "dressup/DressControl2.h"
+#include "dressup/DressControlGirl.h"
+#include "dressup/DressDonkey.h"
+#include "dressup/DressInitDonkey.h"
 #include "dressup/DressControl3.h"
 #include "dressup/DressInitThreeEle.h"
 #include "dressup/DressInit.h"
@@ -201,7 +206,111 @@ ui::Button& AddMarkedButton(Transform& parent, Component& control, const std::st
     return button;
 }
 
+// The fox's skins: each path has one "_" and the item's number behind it, the number of its eyes.
+const std::vector<WardrobeScenes::Skin> kFoxSkins = {
+    {"Flame", 0, "Fox/FoxSkin_1"}, {"Arctic", 25, "Fox/FoxSkin_2"}, {"Shadow", 45, "Fox/FoxSkin_3"},
+    {"Tiger", 80, "Fox/FoxSkin_4"},
+};
+const Look kFoxLooks[] = {
+    {"Fox/FoxSkin_1", Color::Hex(0xFF7A1A), ""}, {"Fox/FoxSkin_2", Color::Hex(0xF3F6FA), ""},
+    {"Fox/FoxSkin_3", Color::Hex(0x5A3A72), ""}, {"Fox/FoxSkin_4", Color::Hex(0xFFB066), "Tiger"},
+};
+const Look kEyeLooks[] = {
+    {"Eye/Eye_1", Color::Hex(0x2B2D42), ""}, {"Eye/Eye_2", Color::Hex(0x1D6FE0), ""},
+    {"Eye/Eye_3", Color::Hex(0x2BA84A), ""}, {"Eye/Eye_4", Color::Hex(0xE0A800), ""},
+};
+// The parrots' feathers: a folder each with "/Body", "/Wings" and "/Tail".
+struct Feathers {
+    const char* name;
+    int price;
+    const char* folder;
+    Color body, wings, tail;
+};
+const Feathers kFeathers[] = {
+    {"Green", 0, "Parrots/Green", Color::Hex(0x3DBE5B), Color::Hex(0x2A8F43), Color::Hex(0x1D6FE0)},
+    {"Blue", 0, "Parrots/Blue", Color::Hex(0x3BA9FF), Color::Hex(0x1E7FD6), Color::Hex(0xFFD23F)},
+    {"Sunset", 30, "Parrots/Sunset", Color::Hex(0xFF8C42), Color::Hex(0xE63946), Color::Hex(0xFFD23F)},
+    {"Candy", 60, "Parrots/Candy", Color::Hex(0xFF8FB1), Color::Hex(0xB892FF), Color::Hex(0x7FD3FF)},
+};
+// The donkey's skins (items 0 to 2) and the pony's (3 to 5).
+const std::vector<WardrobeScenes::Skin> kDonkeySkins = {
+    {"Dusty", 0, "Donkey/Skin_1"}, {"Choco", 20, "Donkey/Skin_2"}, {"Spotty", 60, "Donkey/Skin_3"},
+    {"Pony", 0, "Donkey/Skin_4"},  {"Cloud", 30, "Donkey/Skin_5"}, {"Starry", 90, "Donkey/Skin_6"},
+};
+const Look kDonkeyLooks[] = {
+    {"Donkey/Skin_1", Color::Hex(0x9E8C7A), ""}, {"Donkey/Skin_2", Color::Hex(0x7B4B2A), ""},
+    {"Donkey/Skin_3", Color::Hex(0xE8DDD0), "Spots"}, {"Donkey/Skin_4", Color::Hex(0xFFB5C2), ""},
+    {"Donkey/Skin_5", Color::Hex(0xF3F6FA), ""},    {"Donkey/Skin_6", Color::white(), "Stars"},
+};
+// The girl's suits: piece k of suit i is the material at kGirlPieces[k] + (i + 1).
+const char* const kGirlPieces[GirlDressSuit::Pieces] = {"Girl/EarRing_", "Girl/Eyes_",  "Girl/Hair_", "Girl/HairLock_",
+                                                        "Girl/Trousers_", "Girl/Shoes_", "Girl/Top_",  "Girl/Scarf_"};
+const Color kGirlSuits[3][GirlDressSuit::Pieces] = {
+    {Color::Hex(0xFFD23F), Color::Hex(0x2B2D42), Color::Hex(0x8D5524), Color::Hex(0x8D5524), Color::Hex(0x4D96FF),
+     Color::Hex(0xE91E63), Color::Hex(0xFF6FB5), Color::Hex(0xFFFFFF)},
+    {Color::Hex(0xB8C2CC), Color::Hex(0x1D6FE0), Color::Hex(0xFFD23F), Color::Hex(0xFFD23F), Color::Hex(0x2BA84A),
+     Color::Hex(0xFFFFFF), Color::Hex(0x7FD3FF), Color::Hex(0xE63946)},
+    {Color::Hex(0xFF6F91), Color::Hex(0x2BA84A), Color::Hex(0x2B2D42), Color::Hex(0x2B2D42), Color::Hex(0x8E44D6),
+     Color::Hex(0xFFD23F), Color::Hex(0xFFB5C2), Color::Hex(0x8BD346)},
+};
+const std::vector<int> kGirlPrices = {0, 30, 70};
+const char* const kGirlSuitNames[3] = {"Party", "Winter", "Garden"};
+
+template <size_t N>
+std::vector<Look> Looks(const Look (&looks)[N]) {
+    return {std::begin(looks), std::end(looks)};
+}
+
 std::vector<Look> CatLooks() { return {std::begin(kCatLooks), std::end(kCatLooks)}; }
+
+// The eyes' lists, the left one first.
+std::vector<MaterialSlots*> EyeSlots(GameObject& root) {
+    std::vector<MaterialSlots*> eyes;
+    for (const char* name : {"Body/Head/EyeL", "Body/Head/EyeR"}) {
+        GameObject& eye = root.transform().Find(name)->gameObject();
+        auto& slots = eye.AddComponent<MaterialSlots>();
+        slots.AddSlot("Eye", {eye.GetComponent<MeshRenderer>()});
+        eyes.push_back(&slots);
+    }
+    return eyes;
+}
+
+std::vector<MeshRenderer*> Meshes(Transform& root, std::initializer_list<const char*> paths) {
+    std::vector<MeshRenderer*> list;
+    for (const char* p : paths)
+        if (Transform* t = root.Find(p))
+            if (auto* r = t->gameObject().GetComponent<MeshRenderer>()) list.push_back(r);
+    return list;
+}
+
+// The girl's eight pieces as slots of one list (ear rings and a scarf added to her body), her suits and prices.
+void DressGirl(DressControlGirl& control, GameObject& girl) {
+    Transform& root = girl.transform();
+    Transform& head = *root.Find("Body/Head");
+    for (int side = -1; side <= 1; side += 2)
+        CreatePrimitive(side < 0 ? "EarRingL" : "EarRingR", PrimitiveType::Sphere, &head, {0.5f * side, -0.15f, 0},
+                        {0.12f, 0.12f, 0.12f});
+    auto& scarf = CreatePrimitive("Scarf", PrimitiveType::Cylinder, root.Find("Body"), {0, 1.45f, -0.02f},
+                                  {0.8f, 0.08f, 0.75f});
+    auto& slots = girl.AddComponent<MaterialSlots>();
+    slots.AddSlot("EarRing", Meshes(head, {"EarRingL", "EarRingR"}));
+    slots.AddSlot("Eyes", Meshes(head, {"EyeL", "EyeR"}));
+    slots.AddSlot("Hair", Meshes(head, {"HairTop"}));
+    slots.AddSlot("HairLock", Meshes(head, {"HairL/Lock", "HairR/Lock"}));
+    slots.AddSlot("Trousers", Meshes(root, {"Body/Leg/LegL", "Body/Leg/LegR"}));
+    slots.AddSlot("Shoes", Meshes(root, {"Body/LeftFeet", "Body/RightFeet"}));
+    slots.AddSlot("Top", Meshes(root, {"Body/Torso"}));
+    slots.AddSlot("Scarf", {&scarf});
+    control.Pieces = &slots;
+    control.Scarf = &scarf.gameObject();
+    for (int k = 0; k < GirlDressSuit::Pieces; ++k) control.DressSet.MaterialPath[size_t(k)] = kGirlPieces[k];
+    control.DressSet.showScarf = {false, true, true};
+    control.Price = kGirlPrices;
+}
+
+const char* const ParrotKeys[2] = {"ParrotSkinOne", "ParrotSkinTwo"};
+constexpr const char* FoxSkinKey = "FoxSkin";
+constexpr const char* DonkeySkinKey = "DonkeySkin";
 
 }  // namespace
 
@@ -211,6 +320,20 @@ const std::vector<Skin>& CatSkins() { return kCatSkins; }
 
 void RegisterMaterials() {
     for (const Look& l : kCatLooks) Resources::Add(l.path, MaterialOf(l));
+    for (const Look& l : kFoxLooks) Resources::Add(l.path, MaterialOf(l));
+    for (const Look& l : kEyeLooks) Resources::Add(l.path, MaterialOf(l));
+    for (const Look& l : kDonkeyLooks) Resources::Add(l.path, MaterialOf(l));
+    for (const Feathers& f : kFeathers) {
+        const std::string folder = f.folder;
+        Resources::Add(folder + "/Body", MaterialOf({folder + "/Body", f.body, ""}));
+        Resources::Add(folder + "/Wings", MaterialOf({folder + "/Wings", f.wings, ""}));
+        Resources::Add(folder + "/Tail", MaterialOf({folder + "/Tail", f.tail, ""}));
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < GirlDressSuit::Pieces; ++k) {
+            const std::string path = kGirlPieces[k] + std::to_string(i + 1);
+            Resources::Add(path, MaterialOf({path, kGirlSuits[i][k], ""}));
+        }
     for (const AnimalColours& a : kAnimalColours)
         for (int t = 0; t < 2; ++t)
             for (int d = 1; d <= 3; ++d) {
@@ -287,10 +410,10 @@ MaterialSlots& SkinSlots(GameObject& root, PlayerType type) {
             body.push_back(r);
     }
     auto& slots = root.AddComponent<MaterialSlots>();
-    if (type == PlayerType::ParrotCouple) {
+    if (type == PlayerType::ParrotCouple) {  // the wings and the tail have lists of their own
         slots.AddSlot("Body", body);
-        slots.AddSlot("Wings", wings);
-        slots.AddSlot("Tail", tail);
+        if (Transform* arm = root.transform().Find("Body/ArmL")) arm->gameObject().AddComponent<MaterialSlots>().AddSlot("Wings", wings);
+        if (Transform* t = root.transform().Find("Body/TailRoot")) t->gameObject().AddComponent<MaterialSlots>().AddSlot("Tail", tail);
     } else {
         body.insert(body.end(), wings.begin(), wings.end());
         body.insert(body.end(), tail.begin(), tail.end());
@@ -319,6 +442,171 @@ void DressCatHome(HomeScene::Home& home) {
     init.PlayerName = CatSkinKey;
     init.DefaultSkinName = kCatSkins.front().path;
     init.Body = &SkinSlots(home.character->gameObject(), PlayerType::Cat);
+}
+
+void BuildFoxDress() {
+    RegisterMaterials();
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xFFE8C2));
+    GameObject& fox = PutOnTurntable(stage, PlayerType::Fox, "Fox");
+    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
+    for (const Skin& s : kFoxSkins) control.DressSet.push_back({s.price, s.name, s.path});
+    control.PlayerRender = &SkinSlots(fox, PlayerType::Fox);
+    control.EyeRender = EyeSlots(fox);
+    control.PlayerName = FoxSkinKey;
+    control.DefaultMaterialName = kFoxSkins.front().name;
+    control.SelectPanel = &AddItemPanel(stage, control, Looks(kFoxLooks), control.Buttons);
+    ShareShop(control.Shop, *stage.menu);
+}
+
+void DressFoxHome(HomeScene::Home& home) {
+    RegisterMaterials();
+    GameObject& fox = home.character->gameObject();
+    auto& init = fox.AddComponent<DressInit>();
+    init.PlayerType = PlayerType::Fox;
+    init.PlayerName = FoxSkinKey;
+    init.DefaultSkinName = kFoxSkins.front().path;
+    init.Body = &SkinSlots(fox, PlayerType::Fox);
+    std::vector<MaterialSlots*> eyes = EyeSlots(fox);
+    init.EyeLeft = eyes[0];
+    init.EyeRight = eyes[1];
+}
+
+void BuildParrotsDress() {
+    RegisterMaterials();
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xD7F5FF));
+    auto& control = GameObject::Create("DressControl", stage.ui).AddComponent<DressControl>();
+    for (const Feathers& f : kFeathers) {
+        const std::string folder = f.folder;
+        control.DressSet.push_back({f.price, f.name, folder, Resources::Load<Material>(folder + "/Body"),
+                                    Resources::Load<Material>(folder + "/Tail"),
+                                    Resources::Load<Material>(folder + "/Wings")});
+    }
+    const char* names[2] = {"ParrotOne", "ParrotTwo"};
+    for (int p = 0; p < 2; ++p) {
+        GameObject& parrot = PutOnTurntable(stage, PlayerType::ParrotCouple, names[p]);
+        Destroy(parrot.GetComponent<PlayerDressRotate>());  // the parrots stand still
+        parrot.transform().localPosition += Vector3{p ? 1.2f : -1.2f, 0, 0};
+        // A tap anywhere on the parrot finds it.
+        auto& box = parrot.AddComponent<BoxCollider>();
+        box.center = {0, 1.2f, 0};
+        box.size = {1.3f, 2.4f, 1.2f};
+        MaterialSlots& body = SkinSlots(parrot, PlayerType::ParrotCouple);
+        control.Players[p] = {ParrotKeys[p], kFeathers[p].folder, &body,
+                              parrot.transform().Find("Body/TailRoot")->gameObject().GetComponent<MaterialSlots>(),
+                              parrot.transform().Find("Body/ArmL")->gameObject().GetComponent<MaterialSlots>()};
+    }
+    const Vector3 camera = Camera::main()->transform().localPosition;
+    control.CameraSet = &Camera::main()->transform();
+    control.CameraPositions[0] = camera;
+    control.CameraPositions[1] = camera + Vector3{-1.2f, 0, 2.2f};
+    control.CameraPositions[2] = camera + Vector3{1.2f, 0, 2.2f};
+    std::vector<Look> looks;
+    for (const Feathers& f : kFeathers) looks.push_back({f.folder, f.body, ""});
+    control.SelectPanel = &AddItemPanel(stage, control, looks, control.Buttons);
+    control.SelectPanel->SetActive(false);
+    GameObject::Find("UI Root/SelectPlayer")->SetActive(false);  // a tap on a parrot opens the panel
+    control.BackButton = &AddCallButton(*stage.ui, control, "ClickHideSelect", "", "Both", {0, 0}, {110, 60},
+                                        {180, 80}, Sky).gameObject();
+    control.BackButton->SetActive(false);
+    control.NameLabel = &AddLabel(*stage.ui, "NameLabel", "", {0.5f, 0}, {0, 60}, {500, 70}, 48);
+    control.NameLabel->bold = true;
+    auto& guide = AddLabel(*stage.ui, "GuideLabel", "Tap a parrot!", {0.5f, 1}, {0, -140}, {700, 70}, 48);
+    guide.bold = true;
+    control.GuideLabel = &guide.gameObject();
+    auto& hand = ui::Create<ui::Panel>("GuideHand", *stage.ui);
+    hand.Place({0.5f, 0.5f}, {-150, 40}, {90, 90});
+    hand.color = Berry;
+    hand.raycastTarget = false;
+    AddLabel(hand.transform(), "Tap", "Tap!", {0.5f, 0.5f}, {0, 0}, {90, 60}, 30).bold = true;
+    control.GuideHand = &hand.gameObject();
+    // The parrots' scene leaves by the controller's own buttons.
+    ShareShop(control.Shop, *stage.menu);
+    GameObject& menu = stage.menu->gameObject();
+    for (const char* op : {"ClickBackToHome", "ClickAddCoin", "WatchAds", "CloseAddCoin"})
+        if (GameObject* b = GameObject::FindAny(op)) {
+            auto* button = b->GetComponent<ui::Button>();
+            button->RemoveAllListeners();
+            button->AddCall(&control, op);
+        }
+    Destroy(&menu);
+}
+
+void DressParrotsHome(HomeScene::Home& home) {
+    RegisterMaterials();
+    GameObject& one = home.character->gameObject();
+    GameObject& two = GameObject::Create("ParrotTwo");
+    two.transform().localPosition = {1.5f, 0, 0.3f};
+    BuildBody(two, LookOf(PlayerType::ParrotCouple));
+    for (int p = 0; p < 2; ++p) {
+        GameObject& parrot = p ? two : one;
+        auto& init = parrot.AddComponent<DressInit>();
+        init.PlayerType = PlayerType::ParrotCouple;
+        init.PlayerName = ParrotKeys[p];
+        init.DefaultSkinName = kFeathers[p].folder;
+        init.Body = &SkinSlots(parrot, PlayerType::ParrotCouple);
+        init.Wings = parrot.transform().Find("Body/ArmL")->gameObject().GetComponent<MaterialSlots>();
+        init.Tail = parrot.transform().Find("Body/TailRoot")->gameObject().GetComponent<MaterialSlots>();
+    }
+}
+
+void BuildDonkeyDress() {
+    RegisterMaterials();
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xE6F7D0));
+    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
+    for (const Skin& s : kDonkeySkins) control.DressSet.push_back({s.price, s.name, s.path});
+    control.PlayerName = DonkeySkinKey;
+    control.DefaultMaterialName = kDonkeySkins.front().name;
+    auto& pair = GameObject::Create("DressDonkey", stage.ui).AddComponent<DressDonkey>();
+    pair.Control = &control;
+    const char* names[2] = {"Donkey", "Pony"};
+    for (int p = 0; p < 2; ++p) pair.Players[p] = &SkinSlots(PutOnTurntable(stage, PlayerType::Donkey, names[p]), PlayerType::Donkey);
+    control.SelectPanel = &AddItemPanel(stage, control, Looks(kDonkeyLooks), control.Buttons);
+    // The item buttons go through the pair, which switches the character first.
+    for (int i = 0; i < int(kDonkeySkins.size()); ++i) {
+        auto* button = GameObject::FindAny("ClickButton_" + std::to_string(i))->GetComponent<ui::Button>();
+        button->RemoveAllListeners();
+        button->AddCall(&pair, "ClickButton", std::to_string(i));
+    }
+    ShareShop(control.Shop, *stage.menu);
+}
+
+void BuildDonkeyHome() {
+    RegisterMaterials();
+    HomeScene::Home donkey = HomeScene::BuildFor(PlayerType::Donkey, false, "Donkey");
+    HomeScene::Home pony = HomeScene::BuildFor(PlayerType::Donkey, false, "Pony");
+    auto picked = std::make_shared<engine::Weak<DressInitDonkey>>();
+    HomeScene::BuildMenu(donkey, [picked] {
+        DressInitDonkey* init = picked->get();
+        return init ? init->current.get() : nullptr;
+    });
+    // Made after the menu, so that the menu is there when it hands the character on.
+    auto* init = &GameObject::Create("DressInitDonkey").AddComponent<DressInitDonkey>();
+    *picked = init;
+    init->PlayerName = DonkeySkinKey;
+    init->DefaultSkinName = kDonkeySkins.front().path;
+    init->Players[0] = donkey.character;
+    init->Players[1] = pony.character;
+    init->Bodies[0] = &SkinSlots(donkey.character->gameObject(), PlayerType::Donkey);
+    init->Bodies[1] = &SkinSlots(pony.character->gameObject(), PlayerType::Donkey);
+}
+
+void BuildGirlDress() {
+    RegisterMaterials();
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xFFE0F0));
+    GameObject& girl = PutOnTurntable(stage, PlayerType::PrettyGirl, "PrettyGirl");
+    auto& control = GameObject::Create("DressControlGirl", stage.ui).AddComponent<DressControlGirl>();
+    DressGirl(control, girl);
+    std::vector<Look> looks;
+    for (int i = 0; i < 3; ++i) looks.push_back({kGirlSuitNames[i], kGirlSuits[i][6], ""});
+    control.SelectPanel = &AddItemPanel(stage, control, looks, control.Buttons);
+    ShareShop(control.Shop, *stage.menu);
+}
+
+void DressGirlHome(HomeScene::Home& home) {
+    RegisterMaterials();
+    auto& control = home.character->gameObject().AddComponent<DressControlGirl>();
+    control.InStoreScene = false;
+    DressGirl(control, home.character->gameObject());
 }
 
 }  // namespace WardrobeScenes
