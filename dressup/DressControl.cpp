@@ -11,12 +11,6 @@
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-namespace {
-void SetShown(GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
-
 DressControl::DressControl() {
     Bind("ClickButton", &DressControl::ClickButton);
     Bind("ClickHideSelect", &DressControl::ClickHideSelect);

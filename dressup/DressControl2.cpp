@@ -79,7 +79,7 @@ void DressControl2::ClickButton(const std::string& index) {
 
 void DressControl2::ClickHideSelect() {
     PlaySound(Shop.ClickAudio);
-    if (SelectPanel && SelectPanel->activeSelf()) SelectPanel->SetActive(false);
+    SetShown(SelectPanel, false);
 }
 
 void DressControl2::Publish(engine::Fields& f) const {

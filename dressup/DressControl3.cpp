@@ -5,12 +5,6 @@
 
 using engine::PlayerPrefs;
 
-namespace {
-void SetShown(engine::GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
-
 DressControl3::DressControl3() {
     Bind("SelectPlayerType", &DressControl3::SelectPlayerType);
     Bind("ShowDress", &DressControl3::ShowDress);

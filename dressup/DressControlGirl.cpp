@@ -26,7 +26,7 @@ void DressControlGirl::Start() {
 }
 
 void DressControlGirl::SelectPlayer() {
-    if (SelectPanel && !SelectPanel->activeSelf()) SelectPanel->SetActive(true);
+    SetShown(SelectPanel, true);
     GetIndex();
     SetPlayerDress(false);
     InitDressState();
@@ -40,10 +40,7 @@ void DressControlGirl::GetIndex() {
 void DressControlGirl::SetPlayerDress(bool SetData) {
     for (int k = 0; k < GirlDressSuit::Pieces && Pieces; ++k)
         Pieces->SetMaterialPath(k, DressSet.MaterialPath[size_t(k)] + std::to_string(CurrentIndex + 1));
-    if (Scarf) {
-        const bool on = CurrentIndex < int(DressSet.showScarf.size()) && DressSet.showScarf[size_t(CurrentIndex)];
-        if (Scarf->activeSelf() != on) Scarf->SetActive(on);
-    }
+    SetShown(Scarf, CurrentIndex < int(DressSet.showScarf.size()) && DressSet.showScarf[size_t(CurrentIndex)]);
     if (SetData) PlayerPrefs::SetInt(IndexKey, CurrentIndex);
 }
 
@@ -64,7 +61,7 @@ void DressControlGirl::ClickButton(const std::string& index) {
 
 void DressControlGirl::ClickHideSelect() {
     Shop.PlaySound(Shop.ClickAudio);
-    if (SelectPanel && SelectPanel->activeSelf()) SelectPanel->SetActive(false);
+    SetShown(SelectPanel, false);
 }
 
 void DressControlGirl::Publish(engine::Fields& f) const {

@@ -9,12 +9,6 @@
 using engine::GameObject;
 using engine::PlayerPrefs;
 
-namespace {
-void SetShown(GameObject* g, bool on) {
-    if (g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
-
 void ButtonState::Refresh(int current, const std::function<bool(int)>& locked) const {
     for (int i = 0; i < int(SelectState.size()); ++i) SetShown(SelectState[size_t(i)], i == current);
     for (int i = 0; i < int(BuyState.size()); ++i) SetShown(BuyState[size_t(i)], locked(i));

@@ -51,6 +51,11 @@ public:
     void OpenPanel();
 };
 
+// Shows or hides `g` (absent: nothing), switching it only when it differs.
+inline void SetShown(engine::GameObject* g, bool on) {
+    if (g && g->activeSelf() != on) g->SetActive(on);
+}
+
 // The item number `text` (decimal) when it is one of 0..count-1 (`first`..count-1+first);
 // else false with a warning from `who`.
 bool ItemNumber(const std::string& text, int count, int& out, const std::string& who, int first = 0);

@@ -156,6 +156,41 @@ GameObject& AddItemPanel(Stage& s, Component& control, const std::vector<Look>& 
 // The same panel, sound and coin label for the controller's shop as for the menu's.
 void ShareShop(DressShop& shop, const UIDress& menu) { shop = menu.Shop; }
 
+// The button named `name` calls `target`'s `operation` instead of what it called.
+void Rewire(const std::string& name, Component& target, const std::string& operation, const std::string& arg) {
+    if (GameObject* b = GameObject::FindAny(name)) {
+        auto* button = b->GetComponent<ui::Button>();
+        button->RemoveAllListeners();
+        button->AddCall(&target, operation, arg);
+    }
+}
+
+// A one-character wardrobe of `skins` stored under `key`, with its item panel; the scene sets its renderers.
+DressControl2& SkinShop(Stage& stage, const std::vector<WardrobeScenes::Skin>& skins, const std::string& key,
+                        const std::vector<Look>& looks) {
+    WardrobeScenes::RegisterMaterials();
+    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
+    for (const auto& s : skins) control.DressSet.push_back({s.price, s.name, s.path});
+    control.PlayerName = key;
+    control.DefaultMaterialName = skins.front().name;
+    control.SelectPanel = &AddItemPanel(stage, control, looks, control.Buttons);
+    ShareShop(control.Shop, *stage.menu);
+    return control;
+}
+
+// The home's applier of a one-character wardrobe of `skins` stored under `key`.
+DressInit& AddDressInit(HomeScene::Home& home, PlayerType type, const std::string& key,
+                        const std::vector<WardrobeScenes::Skin>& skins) {
+    WardrobeScenes::RegisterMaterials();
+    GameObject& character = home.character->gameObject();
+    auto& init = character.AddComponent<DressInit>();
+    init.PlayerType = type;
+    init.PlayerName = key;
+    init.DefaultSkinName = skins.front().path;
+    init.Body = &WardrobeScenes::SkinSlots(character, type);
+    return init;
+}
+
 // The animals' types (colours) and dresses (patterns over them), and their prices.
 struct AnimalColours {
     const char* name;
@@ -423,50 +458,24 @@ MaterialSlots& SkinSlots(GameObject& root, PlayerType type) {
 }
 
 void BuildCatDress() {
-    RegisterMaterials();
     Stage stage = BuildStage("Dress Up", Color::Hex(0xFFD6E8));
     GameObject& cat = PutOnTurntable(stage, PlayerType::Cat, "Cat");
-    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
-    for (const Skin& s : kCatSkins) control.DressSet.push_back({s.price, s.name, s.path});
-    control.PlayerRender = &SkinSlots(cat, PlayerType::Cat);
-    control.PlayerName = CatSkinKey;
-    control.DefaultMaterialName = kCatSkins.front().name;
-    control.SelectPanel = &AddItemPanel(stage, control, CatLooks(), control.Buttons);
-    ShareShop(control.Shop, *stage.menu);
+    SkinShop(stage, kCatSkins, CatSkinKey, CatLooks()).PlayerRender = &SkinSlots(cat, PlayerType::Cat);
 }
 
-void DressCatHome(HomeScene::Home& home) {
-    RegisterMaterials();
-    auto& init = home.character->gameObject().AddComponent<DressInit>();
-    init.PlayerType = PlayerType::Cat;
-    init.PlayerName = CatSkinKey;
-    init.DefaultSkinName = kCatSkins.front().path;
-    init.Body = &SkinSlots(home.character->gameObject(), PlayerType::Cat);
-}
+void DressCatHome(HomeScene::Home& home) { AddDressInit(home, PlayerType::Cat, CatSkinKey, kCatSkins); }
 
 void BuildFoxDress() {
-    RegisterMaterials();
     Stage stage = BuildStage("Dress Up", Color::Hex(0xFFE8C2));
     GameObject& fox = PutOnTurntable(stage, PlayerType::Fox, "Fox");
-    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
-    for (const Skin& s : kFoxSkins) control.DressSet.push_back({s.price, s.name, s.path});
+    DressControl2& control = SkinShop(stage, kFoxSkins, FoxSkinKey, Looks(kFoxLooks));
     control.PlayerRender = &SkinSlots(fox, PlayerType::Fox);
     control.EyeRender = EyeSlots(fox);
-    control.PlayerName = FoxSkinKey;
-    control.DefaultMaterialName = kFoxSkins.front().name;
-    control.SelectPanel = &AddItemPanel(stage, control, Looks(kFoxLooks), control.Buttons);
-    ShareShop(control.Shop, *stage.menu);
 }
 
 void DressFoxHome(HomeScene::Home& home) {
-    RegisterMaterials();
-    GameObject& fox = home.character->gameObject();
-    auto& init = fox.AddComponent<DressInit>();
-    init.PlayerType = PlayerType::Fox;
-    init.PlayerName = FoxSkinKey;
-    init.DefaultSkinName = kFoxSkins.front().path;
-    init.Body = &SkinSlots(fox, PlayerType::Fox);
-    std::vector<MaterialSlots*> eyes = EyeSlots(fox);
+    DressInit& init = AddDressInit(home, PlayerType::Fox, FoxSkinKey, kFoxSkins);
+    std::vector<MaterialSlots*> eyes = EyeSlots(home.character->gameObject());
     init.EyeLeft = eyes[0];
     init.EyeRight = eyes[1];
 }
@@ -521,14 +530,8 @@ void BuildParrotsDress() {
     control.GuideHand = &hand.gameObject();
     // The parrots' scene leaves by the controller's own buttons.
     ShareShop(control.Shop, *stage.menu);
-    GameObject& menu = stage.menu->gameObject();
-    for (const char* op : {"ClickBackToHome", "ClickAddCoin", "WatchAds", "CloseAddCoin"})
-        if (GameObject* b = GameObject::FindAny(op)) {
-            auto* button = b->GetComponent<ui::Button>();
-            button->RemoveAllListeners();
-            button->AddCall(&control, op);
-        }
-    Destroy(&menu);
+    for (const char* op : {"ClickBackToHome", "ClickAddCoin", "WatchAds", "CloseAddCoin"}) Rewire(op, control, op, "");
+    Destroy(&stage.menu->gameObject());
 }
 
 void DressParrotsHome(HomeScene::Home& home) {
@@ -550,24 +553,15 @@ void DressParrotsHome(HomeScene::Home& home) {
 }
 
 void BuildDonkeyDress() {
-    RegisterMaterials();
     Stage stage = BuildStage("Dress Up", Color::Hex(0xE6F7D0));
-    auto& control = GameObject::Create("DressControl2", stage.ui).AddComponent<DressControl2>();
-    for (const Skin& s : kDonkeySkins) control.DressSet.push_back({s.price, s.name, s.path});
-    control.PlayerName = DonkeySkinKey;
-    control.DefaultMaterialName = kDonkeySkins.front().name;
+    DressControl2& control = SkinShop(stage, kDonkeySkins, DonkeySkinKey, Looks(kDonkeyLooks));
     auto& pair = GameObject::Create("DressDonkey", stage.ui).AddComponent<DressDonkey>();
     pair.Control = &control;
     const char* names[2] = {"Donkey", "Pony"};
     for (int p = 0; p < 2; ++p) pair.Players[p] = &SkinSlots(PutOnTurntable(stage, PlayerType::Donkey, names[p]), PlayerType::Donkey);
-    control.SelectPanel = &AddItemPanel(stage, control, Looks(kDonkeyLooks), control.Buttons);
     // The item buttons go through the pair, which switches the character first.
-    for (int i = 0; i < int(kDonkeySkins.size()); ++i) {
-        auto* button = GameObject::FindAny("ClickButton_" + std::to_string(i))->GetComponent<ui::Button>();
-        button->RemoveAllListeners();
-        button->AddCall(&pair, "ClickButton", std::to_string(i));
-    }
-    ShareShop(control.Shop, *stage.menu);
+    for (int i = 0; i < int(kDonkeySkins.size()); ++i)
+        Rewire("ClickButton_" + std::to_string(i), pair, "ClickButton", std::to_string(i));
 }
 
 void BuildDonkeyHome() {
