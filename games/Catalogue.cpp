@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/common/StandInScenes.h"
+#include "games/jump/JumpScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "shell/MenuScenes.h"
@@ -109,7 +110,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
-        InSelector("GameJump", "Jump", "jump").StandIn(),
+        InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),
