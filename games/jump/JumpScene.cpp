@@ -134,16 +134,16 @@ PlayerController& BuildPlayer(GameJumpManager& manager) {
     return player;
 }
 
-void BuildStartPanel(Transform& root, UIManager& ui, SoundManager& sounds) {
+void BuildStartPanel(Transform& root, UIManager& ui) {
     auto& panel = ui::Create<ui::Panel>("panelpause", root);
     panel.Stretch();
     panel.color = {1, 1, 1, 0.35f};
     AddLabel(panel.transform(), "Title", "Hop, Cat, Hop!", {0.5f, 0.72f}, {0, 0}, {1000, 120}, 88).bold = true;
     AddLabel(panel.transform(), "Hint", "Tap to hop onto the moving blocks", {0.5f, 0.6f}, {0, 0}, {1000, 60}, 40);
     AddCallButton(panel.transform(), ui, "HandlePlayButton", "", "Play", {0.5f, 0.4f}, {0, 0}, {340, 140}, Grass);
-    AddCallButton(panel.transform(), sounds, "ToggleMute", "", "Sound", {1, 0}, {-130, 80}, {200, 96}, Sun);
     AddCallButton(panel.transform(), ui, "BackTOSelectGameScene", "", "Back", {0, 0}, {130, 80}, {200, 96}, Sky);
     ui.panelpause = &panel.gameObject();
+    panel.gameObject().SetActive(false);  // until the rows are built
 }
 
 void BuildMainPanel(Transform& root, UIManager& ui) {
@@ -159,6 +159,7 @@ void BuildMainPanel(Transform& root, UIManager& ui) {
     ui.gold->color = Color::Hex(0xE08E00);
     AddCallButton(t, ui, "GameMainClose", "", "End", {1, 0.5f}, {-90, 0}, {150, 76}, Berry);
     ui.panelmain = &panel.gameObject();
+    panel.gameObject().SetActive(false);
 }
 
 void BuildGameOverPanel(Transform& root, UIManager& ui) {
@@ -223,8 +224,10 @@ void Build() {
     auto& ui = GameObject::Create("UIManager", &canvas.transform()).AddComponent<UIManager>();
     ui.manager = &manager;
     manager.uiManager = &ui;
-    BuildStartPanel(canvas.transform(), ui, sounds);
+    BuildStartPanel(canvas.transform(), ui);
     BuildMainPanel(canvas.transform(), ui);
+    // The sound switch stays in its corner on every panel.
+    AddCallButton(canvas.transform(), sounds, "ToggleMute", "", "Sound", {1, 0}, {-130, 80}, {200, 96}, Sun);
     BuildGameOverPanel(canvas.transform(), ui);
 }
 

@@ -38,12 +38,13 @@ UIManager::UIManager() {
     Bind("Reload", &UIManager::Reload);
 }
 
-void UIManager::Start() {
-    firstLoad = true;
+void UIManager::Awake() {
     _panels.Add(Screen::Start, panelpause);
     _panels.Add(Screen::Playing, panelmain);
     _panels.Add(Screen::Over, panelgameover);
 }
+
+void UIManager::Start() { firstLoad = true; }
 
 void UIManager::SetScreen(Screen screen) {
     _panels.Show(screen);

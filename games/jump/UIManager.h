@@ -39,6 +39,7 @@ public:
     void SetScreen(Screen screen);
 
     UIManager();
+    void Awake() override;
     void Start() override;
     void Update() override;
     void Publish(engine::Fields& f) const override;
