@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "engine/data/DataFiles.h"
 #include "engine/platform/Application.h"
 #include "engine/driver/Driver.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Random.h"
 #include "shell/CommandLine.h"
+#include "shell/GameData.h"
 
 
 namespace {
@@ -133,13 +135,20 @@ int main(int argc, char** argv) {
             std::cout << engine::Log::LevelName(l.level) << ": " << l.text << "\n";
     });
 
+    // --fresh-data removes only what the game itself wrote, never the user's other files.
     if (args.freshData && args.dataDirGiven) {
-        std::error_code ec;
-        std::filesystem::remove_all(args.start.dataDir, ec);
+        std::string error;
+        if (!engine::DataFiles::RemoveOwnFiles(args.start.dataDir, GameData::OwnFiles(args.start.dataDir), &error)) {
+            std::cerr << "chatty: --fresh-data: " << error << "\n";
+            return 2;
+        }
     }
     if (!args.start.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(args.start.dataDir, ec);
+        std::string error;
+        if (!engine::DataFiles::CreateFolder(args.start.dataDir, &error)) {
+            std::cerr << "chatty: the data folder cannot be created: " << error << "\n";
+            return 2;
+        }
     }
 
     std::string error;

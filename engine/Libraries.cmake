@@ -32,3 +32,11 @@ endif()
 # Rigid bodies, contacts and joints (engine/physics/PhysicsWorld.cpp); no game code sees its types.
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 target_link_libraries(engine PRIVATE PkgConfig::BULLET)
+# Navigation meshes and path following (engine/nav/*.cpp): Recast builds the mesh,
+# Detour searches it. Debian ships no CMake or pkg-config file for them.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
+target_include_directories(engine PRIVATE ${RECAST_INCLUDE_DIR})
+target_link_libraries(engine PRIVATE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

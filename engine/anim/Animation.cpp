@@ -71,7 +71,7 @@ void Animation::OnEnable() {
     if (playAutomatically && !_states.empty()) Play();
 }
 
-void Animation::Start(AnimationState& s) {
+void Animation::StartClip(AnimationState& s) {
     if (!s.enabled) s.time = s.speed < 0 ? s.length : 0.f;
     s.enabled = true;
     s._fresh = true;
@@ -95,7 +95,7 @@ bool Animation::Play(std::string_view name) {
     ++_generation;
     for (auto& other : _states)
         if (other.get() != s && other->layer == s->layer) other->enabled = false;
-    Start(*s);
+    StartClip(*s);
     s->_fadeSpeed = 0;
     return true;
 }
@@ -115,7 +115,7 @@ bool Animation::CrossFade(std::string_view name, float seconds) {
             other->_fadeSpeed = rate;
         }
     if (!s->enabled) s->weight = 0;
-    Start(*s);
+    StartClip(*s);
     s->_fadeTarget = 1;
     s->_fadeSpeed = rate;
     return true;

@@ -116,7 +116,7 @@ public:
 private:
     AnimationState* Find(std::string_view name) const;
     void BindParts(AnimationState& s);
-    void Start(AnimationState& s);
+    void StartClip(AnimationState& s);
     // Moves a clip on; false when an event destroyed the object.
     bool Advance(AnimationState& s, float seconds);
     bool FireEvents(AnimationState& s, float before, float after);

@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
@@ -66,18 +68,192 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q;
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
-    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    float dot = Dot(a, b);
     if (dot < 0) { b = {-b.x, -b.y, -b.z, -b.w}; dot = -dot; }
     if (dot > 0.9995f) {
         Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
-        float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        float n = std::sqrt(Dot(q, q));
         return {q.x / n, q.y / n, q.z / n, q.w / n};
     }
     float theta = std::acos(dot);
     float sa = std::sin((1 - t) * theta) / std::sin(theta), sb = std::sin(t * theta) / std::sin(theta);
     return {a.x * sa + b.x * sb, a.y * sa + b.y * sb, a.z * sa + b.z * sb, a.w * sa + b.w * sb};
 }
+
+float Quaternion::Angle(Quaternion a, Quaternion b) {
+    float d = std::min(std::fabs(Dot(a, b)), 1.f);
+    return d > 0.999999f ? 0.f : 2.f * std::acos(d) * Mathf::Rad2Deg;
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    float angle = Angle(from, to);
+    if (angle <= maxDegrees || angle == 0) return to;
+    return SlerpUnclamped(from, to, maxDegrees / angle);
+}
+
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    Vector3 f = from.normalized(), t = to.normalized();
+    if (f.sqrMagnitude() == 0 || t.sqrMagnitude() == 0) return identity();
+    float d = Vector3::Dot(f, t);
+    if (d < -0.999999f) {
+        // Opposite directions: half a turn about any axis square to `from`.
+        Vector3 axis = Vector3::Cross(Vector3::right(), f);
+        if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), f);
+        return AngleAxis(180, axis);
+    }
+    Vector3 c = Vector3::Cross(f, t);
+    Quaternion q{c.x, c.y, c.z, 1 + d};
+    float n = std::sqrt(Dot(q, q));
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+// ---------------------------------------------------------------- Vector3
+
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    float m = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (m < 1e-15f) return 0;
+    return std::acos(Mathf::Clamp(Dot(from, to) / m, -1.f, 1.f)) * Mathf::Rad2Deg;
+}
+
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
+    float m = v.magnitude();
+    return m > maxLength && m > 0 ? v * (maxLength / m) : v;
+}
+
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 n) {
+    float nn = n.sqrMagnitude();
+    return nn < 1e-12f ? v : v - n * (Dot(v, n) / nn);
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+    // The spring below run on the distance to the target, so that all three axes arrive together.
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
+    Vector3 goal = current - change;
+    Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 out = goal + (change + temp) * decay;
+    if (Dot(target - current, out - target) > 0) {  // went past: stop on it
+        out = target;
+        velocity = {};
+    }
+    return out;
+}
+
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
+// ---------------------------------------------------------------- Mathf
+
+namespace Mathf {
+
+float Round(float v) {
+    double r = std::floor(double(v));
+    double frac = double(v) - r;
+    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
+    return float(r);
+}
+
+int RoundToInt(float v) { return int(Round(v)); }
+
+bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8);
+}
+
+float Repeat(float t, float length) {
+    if (!(length > 0)) return 0;
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
+
+float PingPong(float t, float length) {
+    if (!(length > 0)) return 0;
+    t = Repeat(t, length * 2);
+    return length - std::fabs(t - length);
+}
+
+float DeltaAngle(float current, float target) {
+    float d = Repeat(target - current, 360);
+    return d > 180 ? d - 360 : d;
+}
+
+float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+
+float MoveTowardsAngle(float current, float target, float maxDelta) {
+    float d = DeltaAngle(current, target);
+    if (std::fabs(d) <= maxDelta) return current + d;
+    return current + (d > 0 ? maxDelta : -maxDelta);
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    Vector3 v{velocity, 0, 0};
+    float out = Vector3::SmoothDamp({current, 0, 0}, {target, 0, 0}, v, smoothTime, maxSpeed, deltaTime).x;
+    velocity = v.x;
+    return out;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, maxSpeed);
+}
+
+namespace {
+// A fixed shuffle of 0..255 (the same in every run), read twice over.
+const unsigned char kPermutation[256] = {
+    151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,  69,  142,
+    8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,  94,  252, 219, 203,
+    117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136, 171, 168, 68,  175, 74,  165,
+    71,  134, 139, 48,  27,  166, 77,  146, 158, 231, 83,  111, 229, 122, 60,  211, 133, 230, 220, 105, 92,  41,
+    55,  46,  245, 40,  244, 102, 143, 54,  65,  25,  63,  161, 1,   216, 80,  73,  209, 76,  132, 187, 208, 89,
+    18,  169, 200, 196, 135, 130, 116, 188, 159, 86,  164, 100, 109, 198, 173, 186, 3,   64,  52,  217, 226, 250,
+    124, 123, 5,   202, 38,  147, 118, 126, 255, 82,  85,  212, 207, 206, 59,  227, 47,  16,  58,  17,  182, 189,
+    28,  42,  223, 183, 170, 213, 119, 248, 152, 2,   44,  154, 163, 70,  221, 153, 101, 155, 167, 43,  172, 9,
+    129, 22,  39,  253, 19,  98,  108, 110, 79,  113, 224, 232, 178, 185, 112, 104, 218, 246, 97,  228, 251, 34,
+    242, 193, 238, 210, 144, 12,  191, 179, 162, 241, 81,  51,  145, 235, 249, 14,  239, 107, 49,  192, 214, 31,
+    181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,  222, 114,
+    67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
+
+int Perm(int i) { return kPermutation[i & 255]; }
+float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
+// The slope at a lattice corner, one of eight directions, dotted with the offset from it.
+float Grad(int hash, float x, float y) {
+    switch (hash & 7) {
+        case 0: return x + y;
+        case 1: return -x + y;
+        case 2: return x - y;
+        case 3: return -x - y;
+        case 4: return x;
+        case 5: return -x;
+        case 6: return y;
+        default: return -y;
+    }
+}
+}  // namespace
+
+float PerlinNoise(float x, float y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0.5f;
+    float fx = std::floor(x), fy = std::floor(y);
+    int xi = int(std::fmod(double(fx), 256.0) + 256) & 255, yi = int(std::fmod(double(fy), 256.0) + 256) & 255;
+    float dx = x - fx, dy = y - fy;
+    float u = Fade(dx), v = Fade(dy);
+    int aa = Perm(Perm(xi) + yi), ab = Perm(Perm(xi) + yi + 1);
+    int ba = Perm(Perm(xi + 1) + yi), bb = Perm(Perm(xi + 1) + yi + 1);
+    float bottom = LerpUnclamped(Grad(aa, dx, dy), Grad(ba, dx - 1, dy), u);
+    float top = LerpUnclamped(Grad(ab, dx, dy - 1), Grad(bb, dx - 1, dy - 1), u);
+    // The sum lies within about -1..1; halved and lifted to 0..1.
+    return Clamp01(LerpUnclamped(bottom, top, v) * 0.5f + 0.5f);
+}
+
+}  // namespace Mathf
 
 }  // namespace engine

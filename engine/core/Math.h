@@ -11,14 +11,49 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.f;
 inline constexpr float Rad2Deg = 180.f / PI;
+inline constexpr float Infinity = __builtin_huge_valf();
 inline float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
 inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+// From a to b by t, t held to 0..1.
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+// From a to b by t, going past either end when t is outside 0..1.
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+// Where v lies from a (0) to b (1), held to 0..1; 0 when a equals b.
+inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
 // Moves `current` towards `target` by at most `maxDelta`, stopping exactly on it.
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// The nearest whole number; a half goes to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
+float Round(float v);
+int RoundToInt(float v);
+inline int FloorToInt(float v) { return int(std::floor(v)); }
+inline int CeilToInt(float v) { return int(std::ceil(v)); }
+// 1 for 0 and above, -1 below.
+inline float Sign(float v) { return v >= 0 ? 1.f : -1.f; }
+// True when a and b differ by no more than float rounding at their size.
+bool Approximately(float a, float b);
+// t wrapped into 0..length (never length itself): Repeat(7, 5) = 2, Repeat(-1, 5) = 4.
+float Repeat(float t, float length);
+// t going back and forth between 0 and length.
+float PingPong(float t, float length);
+// The shortest turn in degrees from `current` to `target`, -180 to 180.
+float DeltaAngle(float current, float target);
+// Lerp of angles in degrees along the shortest turn.
+float LerpAngle(float a, float b, float t);
+// MoveTowards of angles in degrees along the shortest turn.
+float MoveTowardsAngle(float current, float target, float maxDelta);
+// Eases `current` towards `target` over about `smoothTime` seconds like a damped spring;
+// `velocity` is kept by the caller between calls. At most `maxSpeed` units a second. Never
+// overshoots the target. The form without `deltaTime` uses Time::deltaTime().
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed = Infinity);
+// SmoothDamp of angles in degrees along the shortest turn.
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed = Infinity);
+// Smooth noise over the plane, the same for the same point in every run, 0 to 1
+// (about 0.5 on whole-number points).
+float PerlinNoise(float x, float y);
 }  // namespace Mathf
 
 struct Vector2 {
@@ -29,9 +64,26 @@ struct Vector2 {
     Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     Vector2 operator*(float s) const { return {x * s, y * s}; }
     Vector2 operator/(float s) const { return {x / s, y / s}; }
+    Vector2 operator-() const { return {-x, -y}; }
+    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
     bool operator==(const Vector2&) const = default;
+    float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(x * x + y * y); }
+    Vector2 normalized() const {
+        float m = magnitude();
+        return m > 1e-5f ? *this / m : Vector2{};
+    }
+    static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+    static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
+        Vector2 d = target - current;
+        float m = d.magnitude();
+        if (m <= maxDelta || m < 1e-6f) return target;
+        return current + d / m * maxDelta;
+    }
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
 };
 
 struct Vector3 {
@@ -59,6 +111,19 @@ struct Vector3 {
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+    static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    // The angle between two directions in degrees, 0 to 180 (0 when either is zero).
+    static float Angle(Vector3 from, Vector3 to);
+    // `v` shortened to `maxLength` when longer.
+    static Vector3 ClampMagnitude(Vector3 v, float maxLength);
+    // `v` without its part along the plane's normal.
+    static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
+    // SmoothDamp on each axis together: the point eases towards `target` without overshooting.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed = Mathf::Infinity);
+    // Moves `current` towards `target` by at most `maxDelta` along the straight line, stopping exactly on it.
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();
@@ -83,7 +148,17 @@ struct Quaternion {
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     // The rotation that turns the forward axis to `forward` with `up` kept as near as possible.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    // The shortest rotation that turns direction `from` to direction `to`.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    // Along the shortest arc from a to b by t, held to 0..1.
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The same with t not held (beyond b or before a).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    // Turns `from` towards `to` by at most `maxDegrees`, stopping exactly on it.
+    static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
+    // The angle in degrees between two rotations, 0 to 180.
+    static float Angle(Quaternion a, Quaternion b);
+    static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     Vector3 eulerAngles() const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion operator*(Quaternion q) const;

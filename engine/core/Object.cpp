@@ -1,7 +1,12 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -142,28 +147,118 @@ void Component::SetEnabled(bool on) {
 
 
 void Component::Bind(std::string name, std::function<void(const std::string&)> fn) {
-    auto shared = std::make_shared<const std::function<void(const std::string&)>>(std::move(fn));
-    for (auto& op : _ops)
-        if (op.first == name) {
-            op.second = std::move(shared);
-            return;
-        }
-    _ops.emplace_back(std::move(name), std::move(shared));
+    BindOperation(std::move(name), MessageArg::Kind::Text,
+                  [fn = std::move(fn)](const MessageArg& a) { fn(std::string(a.text)); });
 }
 
-bool Component::Call(std::string_view name, std::string_view arg) {
+void Component::BindOperation(std::string name, MessageArg::Kind takes, OperationFn fn) {
+    auto shared = std::make_shared<const OperationFn>(std::move(fn));
     for (auto& op : _ops)
-        if (op.first == name) {
-            auto fn = op.second;  // the call may rebind the operation or destroy the component
-            (*fn)(std::string(arg));
+        if (op.name == name) {
+            op.takes = takes;
+            op.fn = std::move(shared);
+            return;
+        }
+    _ops.push_back({std::move(name), takes, std::move(shared)});
+}
+
+namespace {
+std::string_view Trimmed(std::string_view t) {
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+    return t;
+}
+
+// A whole text as a number of the kind the operation takes; nothing when it is not one.
+std::optional<double> ParseNumber(std::string_view text, bool integer) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    if (integer) {
+        int v = 0;
+        auto r = std::from_chars(text.data(), end, v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+        return double(v);
+    }
+    double v = 0;
+    auto r = std::from_chars(text.data(), end, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+const char* KindName(MessageArg::Kind k) {
+    switch (k) {
+        case MessageArg::Kind::None: return "no argument";
+        case MessageArg::Kind::Number: return "a number";
+        case MessageArg::Kind::Integer: return "a whole number";
+        case MessageArg::Kind::Text: return "a text";
+        case MessageArg::Kind::Object: return "an object";
+    }
+    return "?";
+}
+}  // namespace
+
+bool Component::Call(std::string_view name, const MessageArg& arg) {
+    for (auto& op : _ops) {
+        if (op.name != name) continue;
+        MessageArg given = arg;
+        char digits[32];  // a number handed to a text operation, written out without the heap
+        bool fits = true;
+        switch (op.takes) {
+            case MessageArg::Kind::None: break;  // whatever was sent is ignored
+            case MessageArg::Kind::Number:
+            case MessageArg::Kind::Integer: {
+                bool integer = op.takes == MessageArg::Kind::Integer;
+                if (arg.kind == MessageArg::Kind::Text) {
+                    auto v = ParseNumber(arg.text, integer);
+                    if (!v) {
+                        Log::Warning(std::string(TypeName()) + "." + std::string(name) + ": \"" + std::string(arg.text) +
+                                     "\" is not " + KindName(op.takes) + "; nothing done");
+                        return true;
+                    }
+                    given.number = *v;
+                } else if (arg.kind == MessageArg::Kind::Number) {
+                    fits = !integer || (std::isfinite(arg.number) && std::fabs(arg.number) < 2147483647.0);
+                } else {
+                    fits = false;
+                }
+                break;
+            }
+            case MessageArg::Kind::Text:
+                if (arg.kind == MessageArg::Kind::Number) {
+                    auto r = std::to_chars(digits, digits + sizeof digits, arg.number);
+                    given.text = std::string_view(digits, size_t(r.ptr - digits));
+                } else if (arg.kind == MessageArg::Kind::Object) {
+                    given.text = arg.object ? std::string_view(arg.object->name) : std::string_view();
+                }
+                break;
+            case MessageArg::Kind::Object: fits = arg.kind == MessageArg::Kind::Object; break;
+        }
+        if (!fits) {
+            Log::Warning(std::string(TypeName()) + "." + std::string(name) + " takes " + KindName(op.takes) +
+                         ", not " + KindName(arg.kind) + "; nothing done");
             return true;
         }
+        auto fn = op.fn;  // the call may rebind the operation or destroy the component
+        (*fn)(given);
+        return true;
+    }
     return false;
+}
+
+bool Component::SendMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) const {
+    return _go->SendMessage(name, arg, options);
+}
+bool Component::SendMessageUpwards(std::string_view name, const MessageArg& arg, SendMessageOptions options) const {
+    return _go->SendMessageUpwards(name, arg, options);
+}
+bool Component::BroadcastMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) const {
+    return _go->BroadcastMessage(name, arg, options);
 }
 
 bool Component::HasOperation(std::string_view name) const {
     for (const auto& op : _ops)
-        if (op.first == name) return true;
+        if (op.name == name) return true;
     return false;
 }
 
@@ -210,11 +305,49 @@ Component* GameObject::GetComponentByName(std::string_view typeName) const {
     return nullptr;
 }
 
-bool GameObject::SendMessage(std::string_view operation, std::string_view arg) {
-    bool any = false;
-    for (size_t i = 0; i < _components.size(); ++i)
-        if (_components[i]->alive() && _components[i]->HasOperation(operation)) any |= _components[i]->Call(operation, arg);
+namespace {
+bool Delivered(bool any, std::string_view operation, SendMessageOptions options) {
+    if (!any && options == SendMessageOptions::RequireReceiver)
+        Log::Error("SendMessage " + std::string(operation) + " has no receiver!");
     return any;
+}
+}  // namespace
+
+bool GameObject::Deliver(std::string_view operation, const MessageArg& arg) {
+    if (!activeInHierarchy()) return false;
+    bool any = false;
+    // By index: an operation may add components to the object.
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i].get();
+        if (c->alive() && c->Call(operation, arg)) any = true;
+    }
+    return any;
+}
+
+bool GameObject::SendMessage(std::string_view operation, const MessageArg& arg, SendMessageOptions options) {
+    return Delivered(Deliver(operation, arg), operation, options);
+}
+
+bool GameObject::SendMessageUpwards(std::string_view operation, const MessageArg& arg, SendMessageOptions options) {
+    bool any = false;
+    for (Transform* t = &_transform; t;) {
+        Transform* up = t->parent();  // taken first: an operation may re-parent the object
+        any |= t->gameObject().Deliver(operation, arg);
+        t = up;
+    }
+    return Delivered(any, operation, options);
+}
+
+bool GameObject::BroadcastMessage(std::string_view operation, const MessageArg& arg, SendMessageOptions options) {
+    // The receivers are the active objects at the moment of sending.
+    std::vector<GameObject*> targets;
+    VisitTree(false, [&](const GameObject& g) {
+        targets.push_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    bool any = false;
+    for (GameObject* g : targets) any |= g->Deliver(operation, arg);
+    return Delivered(any, operation, options);
 }
 
 GameObject* GameObject::Find(std::string_view path) {

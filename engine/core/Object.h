@@ -134,6 +134,32 @@ private:
     std::vector<Transform*> _children;
 };
 
+// What a named call or a message carries: nothing, a number, a text or an object.
+// A text is viewed, not copied: it lives as long as the call.
+struct MessageArg {
+    enum class Kind : unsigned char { None, Number, Integer, Text, Object };
+    Kind kind = Kind::None;
+    double number = 0;
+    std::string_view text;
+    GameObject* object = nullptr;
+
+    MessageArg() = default;
+    MessageArg(int v) : kind(Kind::Number), number(v) {}  // NOLINT: implicit on purpose, as below
+    MessageArg(float v) : kind(Kind::Number), number(v) {}
+    MessageArg(double v) : kind(Kind::Number), number(v) {}
+    MessageArg(std::string_view t) : kind(Kind::Text), text(t) {}
+    MessageArg(const std::string& t) : kind(Kind::Text), text(t) {}
+    MessageArg(const char* t) : kind(Kind::Text), text(t ? t : "") {}
+    MessageArg(GameObject* g) : kind(Kind::Object), object(g) {}
+    MessageArg(GameObject& g) : kind(Kind::Object), object(&g) {}
+    MessageArg(Transform* t) : kind(Kind::Object), object(t ? &t->gameObject() : nullptr) {}
+    // The object's transform, or nullptr.
+    Transform* transform() const;
+};
+
+// Whether a message that no component takes is an error.
+enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
+
 // A behaviour placed on a scene object. Derive from it, put ENGINE_TYPE(Name)
 // first in the class, and override the lifecycle calls you need.
 class Component : public Object {
@@ -162,9 +188,19 @@ public:
     // Notable state as name=value pairs (for `expect field` and `dump scene`).
     virtual void Publish(Fields&) const {}
 
-    // Runs the operation registered under `name` (see Bind) with `arg`. False when none.
-    bool Call(std::string_view name, std::string_view arg = {});
+    // Runs the operation registered under `name` (see Bind) with `arg`, converted to what
+    // the operation takes: a text that is not a number, or an argument of the wrong kind,
+    // is warned about and the operation is not run. False when it has no such operation.
+    bool Call(std::string_view name, const MessageArg& arg = {});
     bool HasOperation(std::string_view name) const;
+
+    // The same as the object's SendMessage, SendMessageUpwards and BroadcastMessage.
+    bool SendMessage(std::string_view name, const MessageArg& arg = {},
+                     SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    bool SendMessageUpwards(std::string_view name, const MessageArg& arg = {},
+                            SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+    bool BroadcastMessage(std::string_view name, const MessageArg& arg = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
     // Calls the named operation after `delay` seconds of game time.
     void Invoke(std::string_view name, float delay);
@@ -185,17 +221,45 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
 protected:
-    // Registers an operation that buttons, delayed calls and animation events can call by name.
+    // Registers an operation that buttons, delayed calls, animation events and messages can
+    // call by name; registering a name again replaces the operation. The member-function
+    // forms say what argument the operation takes: none, a number (float or int), a text,
+    // an object or a transform.
     void Bind(std::string name, std::function<void(const std::string&)> fn);
     template <class C>
     void Bind(std::string name, void (C::*fn)()) {
         C* self = static_cast<C*>(this);
-        Bind(std::move(name), [self, fn](const std::string&) { (self->*fn)(); });
+        BindOperation(std::move(name), MessageArg::Kind::None, [self, fn](const MessageArg&) { (self->*fn)(); });
     }
     template <class C>
     void Bind(std::string name, void (C::*fn)(const std::string&)) {
         C* self = static_cast<C*>(this);
-        Bind(std::move(name), [self, fn](const std::string& a) { (self->*fn)(a); });
+        BindOperation(std::move(name), MessageArg::Kind::Text,
+                      [self, fn](const MessageArg& a) { (self->*fn)(std::string(a.text)); });
+    }
+    template <class C>
+    void Bind(std::string name, void (C::*fn)(float)) {
+        C* self = static_cast<C*>(this);
+        BindOperation(std::move(name), MessageArg::Kind::Number,
+                      [self, fn](const MessageArg& a) { (self->*fn)(float(a.number)); });
+    }
+    template <class C>
+    void Bind(std::string name, void (C::*fn)(int)) {
+        C* self = static_cast<C*>(this);
+        BindOperation(std::move(name), MessageArg::Kind::Integer,
+                      [self, fn](const MessageArg& a) { (self->*fn)(int(a.number)); });
+    }
+    template <class C>
+    void Bind(std::string name, void (C::*fn)(GameObject*)) {
+        C* self = static_cast<C*>(this);
+        BindOperation(std::move(name), MessageArg::Kind::Object,
+                      [self, fn](const MessageArg& a) { (self->*fn)(a.object); });
+    }
+    template <class C>
+    void Bind(std::string name, void (C::*fn)(Transform*)) {
+        C* self = static_cast<C*>(this);
+        BindOperation(std::move(name), MessageArg::Kind::Object,
+                      [self, fn](const MessageArg& a) { (self->*fn)(a.transform()); });
     }
 
 private:
@@ -211,8 +275,15 @@ private:
     bool _hierarchyActive = false;  // its object's active-in-hierarchy, kept here for the frame loop
     enum : unsigned char { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
     unsigned char _frameCalls = kUpdate | kFixedUpdate | kLateUpdate;  // per-frame calls its type declares
-    // Shared so that a call can hold on to its operation without copying it.
-    std::vector<std::pair<std::string, std::shared_ptr<const std::function<void(const std::string&)>>>> _ops;
+    using OperationFn = std::function<void(const MessageArg&)>;
+    // `fn` gets the argument already converted to `takes` (a number in `number`).
+    void BindOperation(std::string name, MessageArg::Kind takes, OperationFn fn);
+    struct Operation {
+        std::string name;
+        MessageArg::Kind takes;                 // what argument it takes
+        std::shared_ptr<const OperationFn> fn;  // shared so that a call can hold on to it without copying
+    };
+    std::vector<Operation> _ops;
 };
 
 #define ENGINE_TYPE(T) \
@@ -287,8 +358,17 @@ public:
     Component* GetComponentByName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
-    // Calls the named operation on every component of this object that has it.
-    bool SendMessage(std::string_view operation, std::string_view arg = {});
+    // Calls the named operation (see Component::Bind) on every component of this object
+    // that has it, switched-off components too. An inactive object receives nothing. True
+    // when some component had it; with RequireReceiver, none is logged as an error.
+    bool SendMessage(std::string_view operation, const MessageArg& arg = {},
+                     SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+    // The same on this object, then on its parent and so on up to its root.
+    bool SendMessageUpwards(std::string_view operation, const MessageArg& arg = {},
+                            SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
+    // The same on this object and every active object below it, depth first.
+    bool BroadcastMessage(std::string_view operation, const MessageArg& arg = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
 
     // Keeps this object (a root) alive across scene loads.
     bool persistent() const { return _persistent; }
@@ -313,6 +393,8 @@ private:
     friend class Transform;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
+    // Calls the operation on this object's components when it is active.
+    bool Deliver(std::string_view operation, const MessageArg& arg);
     bool VisitTreeImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
 
     Transform _transform;
@@ -347,6 +429,8 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
             for (T* p : g->GetComponents<T>()) out.push_back(p);
     return out;
 }
+
+inline Transform* MessageArg::transform() const { return object ? &object->transform() : nullptr; }
 
 inline bool Component::isActiveAndEnabled() const { return _enabled && _hierarchyActive && alive(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 
 namespace engine {
 
@@ -31,6 +32,20 @@ void SpawnPool::AddTemplate(const std::string& name, Builder build) {
             return;
         }
     _templates.push_back({name, std::move(build), {}});
+}
+
+void SpawnPool::AddTemplatePath(const std::string& name, const std::string& templatePath) {
+    if (!Templates::Has(templatePath)) {
+        Log::Warning("SpawnPool " + poolName + ": no template at \"" + templatePath + "\" for " + name);
+        AddTemplate(name, nullptr);
+        return;
+    }
+    // Built at the origin; Spawn puts it in its place. Should the template be gone by then
+    // (warned about), an empty object stands in.
+    AddTemplate(name, [templatePath, name]() -> GameObject& {
+        GameObject* g = Templates::Instantiate(templatePath);
+        return g ? *g : GameObject::Create(name);
+    });
 }
 
 bool SpawnPool::Contains(const std::string& name) const {

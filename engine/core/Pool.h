@@ -19,6 +19,9 @@ public:
     using Builder = std::function<GameObject&()>;
     // Adds the template `name`; a null builder makes an entry without a template.
     void AddTemplate(const std::string& name, Builder build);
+    // Adds the template `name` built from the object template at `templatePath` (see
+    // Templates); an unknown path is a warning and makes an entry without a template.
+    void AddTemplatePath(const std::string& name, const std::string& templatePath);
     bool Contains(const std::string& name) const;
     // An instance of `name` placed at `position`, active. nullptr when the entry has no
     // template; an unknown name is logged as an error and also gives nullptr.

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -39,6 +41,27 @@ float Random::Range(float a, float b) {
 }
 
 float Random::value() { return Range(0.f, 1.f); }
+
+Vector3 Random::onUnitSphere() {
+    // Even on the sphere: the height is even from -1 to 1, the heading even around.
+    float z = Range(-1.f, 1.f), a = Range(0.f, 2 * Mathf::PI);
+    float r = std::sqrt(std::max(0.f, 1 - z * z));
+    return {r * std::cos(a), r * std::sin(a), z};
+}
+
+Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+
+Vector2 Random::insideUnitCircle() {
+    float a = Range(0.f, 2 * Mathf::PI), r = std::sqrt(value());
+    return {r * std::cos(a), r * std::sin(a)};
+}
+
+Quaternion Random::rotation() {
+    // Shoemake's method: three even numbers give an even rotation.
+    float u1 = value(), u2 = Range(0.f, 2 * Mathf::PI), u3 = Range(0.f, 2 * Mathf::PI);
+    float a = std::sqrt(1 - u1), b = std::sqrt(u1);
+    return {a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)};
+}
 
 void SecureRandom::Fill(uint8_t* out, int count) {
     if (S().secureSeed != 0) {

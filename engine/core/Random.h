@@ -2,6 +2,8 @@
 // The run's random source: one seeded generator, settable for tests and scripts.
 #include <cstdint>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Random {
@@ -15,6 +17,14 @@ public:
     static float Range(float a, float b);
     // A number from 0 to 1, both included.
     static float value();
+    // A point in the ball of radius 1, evenly spread over its volume.
+    static Vector3 insideUnitSphere();
+    // A point on the sphere of radius 1 (a direction), evenly spread.
+    static Vector3 onUnitSphere();
+    // A point in the disc of radius 1, evenly spread over its area.
+    static Vector2 insideUnitCircle();
+    // A rotation evenly spread over all rotations.
+    static Quaternion rotation();
 };
 
 // A source of cryptographically strong bytes (the system's), which tests can replace.

@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/Resource.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
 
 class AudioClip;
 struct Image;
-
-// Any resource.
-class Resource {
-public:
-    virtual ~Resource() = default;
-    std::string name;
-};
 
 // A picture the renderer can draw (sprites, material textures, photos).
 class Texture : public Resource {
@@ -34,17 +29,14 @@ public:
     std::shared_ptr<Image> image;  // the pixels; may be empty for a plain colour
 };
 
-// How a surface looks: a colour and optionally a texture.
+// How a surface looks: a colour and optionally a texture, moved and repeated
+// over the surface by an offset and a scale (in picture widths and heights, y up).
 class Material : public Resource {
 public:
     Color color = Color::white();
     std::shared_ptr<Texture> texture;
-};
-
-// Friction and bounce of a collider.
-class PhysicMaterial : public Resource {
-public:
-    float dynamicFriction = 0.6f, staticFriction = 0.6f, bounciness = 0;
+    Vector2 mainTextureOffset{0, 0};
+    Vector2 mainTextureScale{1, 1};
 };
 
 class TextAsset : public Resource {

@@ -27,6 +27,8 @@ AppSystem appSystem;
 const bool registered = (Runtime::AddSystem(&appSystem), true);
 }  // namespace
 
+RuntimePlatform Application::platform() { return RuntimePlatform::Desktop; }
+
 void Application::Quit() { S().quit = true; }
 bool Application::quitRequested() { return S().quit; }
 

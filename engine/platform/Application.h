@@ -5,8 +5,15 @@
 
 namespace engine {
 
+// The kind of device the program runs on.
+enum class RuntimePlatform { Desktop, Android, IPhone };
+
 class Application {
 public:
+    // Where the program runs: Desktop on the desktop and headless backends alike.
+    static RuntimePlatform platform();
+    // True on a phone or tablet (never on the desktop).
+    static bool isMobilePlatform() { return platform() != RuntimePlatform::Desktop; }
     // Asks the program to end after this frame.
     static void Quit();
     static bool quitRequested();

@@ -18,6 +18,7 @@ public:
     float depth = 0;               // cameras draw in increasing depth
     Color backgroundColor = Color::Hex(0x7FD3FF);
     bool clearColor = true;        // false: draws over what lower cameras drew
+    bool drawSky = true;           // with the scene's sky on, clears to its colour instead
     Rect viewport{0, 0, 1, 1};     // part of the screen, 0 to 1
     int cullingMask = -1;          // layers drawn (bit per layer)
     float aspectOverride = 0;      // 0: the screen's aspect

@@ -17,6 +17,26 @@ float MeshRenderer::GetBlendShapeWeight(const std::string& shapeName) const {
     return 0;
 }
 
+Material& MeshRenderer::MaterialInstance() {
+    if (material && material == _instance.lock()) return *material;
+    _shared = material;
+    std::shared_ptr<Material> copy;
+    if (material) {
+        copy = std::make_shared<Material>(*material);
+        copy->name = material->name + " (Instance)";
+    } else {
+        copy = std::make_shared<Material>();
+        copy->color = color;
+    }
+    material = copy;
+    _instance = copy;
+    return *copy;
+}
+
+std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {
+    return material && material == _instance.lock() ? _shared : material;
+}
+
 void MeshRenderer::Publish(Fields& f) const {
     static const char* names[] = {"Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad"};
     f.Add("shape", names[int(shape)]);

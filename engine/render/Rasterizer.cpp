@@ -1,10 +1,13 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -46,7 +49,24 @@ std::uint32_t TexelAt(const Image& img, float u, float v, bool clamp) {
 
 unsigned Byte(float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
-template <bool Textured, bool Blend, bool VertexColors>
+// How much of a pixel's own colour is left at `distance` ahead: 1 clear, 0 all fog.
+float Visibility(const RenderSettings& fog, float distance) {
+    switch (fog.fogMode) {
+        case FogMode::Linear: {
+            float span = fog.fogEndDistance - fog.fogStartDistance;
+            if (span <= 0) return distance < fog.fogEndDistance ? 1.f : 0.f;
+            return std::clamp((fog.fogEndDistance - distance) / span, 0.f, 1.f);
+        }
+        case FogMode::Exponential: return std::exp(-fog.fogDensity * std::max(0.f, distance));
+        case FogMode::ExponentialSquared: {
+            float k = fog.fogDensity * std::max(0.f, distance);
+            return std::exp(-k * k);
+        }
+    }
+    return 1;
+}
+
+template <bool Textured, bool Blend, bool VertexColors, bool Fog>
 void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterStyle& s) {
     std::uint32_t* out = fb.row(y);
     float* zb = fb.depthRow(y);
@@ -79,6 +99,12 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterSt
                 if (a < 0.5f) continue;  // cut-out textures leave holes when opaque
             }
         }
+        if constexpr (Fog) {
+            float seen = Visibility(*s.fog, s.orthographic ? -d : 1.f / q);
+            r = s.fog->fogColor.r * 255.f + (r - s.fog->fogColor.r * 255.f) * seen;
+            g = s.fog->fogColor.g * 255.f + (g - s.fog->fogColor.g * 255.f) * seen;
+            b = s.fog->fogColor.b * 255.f + (b - s.fog->fogColor.b * 255.f) * seen;
+        }
         std::uint32_t px = std::min(unsigned(r + 0.5f), 255u) | std::min(unsigned(g + 0.5f), 255u) << 8 |
                            std::min(unsigned(b + 0.5f), 255u) << 16;
         if constexpr (Blend) {
@@ -94,12 +120,15 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterSt
 
 using SpanFn = void (*)(FrameBuffer&, int, int, int, const Plane*, const RasterStyle&);
 
+template <int... I>
+constexpr std::array<SpanFn, sizeof...(I)> SpanTable(std::integer_sequence<int, I...>) {
+    return {Span<(I & 8) != 0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0>...};
+}
+
 SpanFn PickSpan(const RasterStyle& s) {
-    static const SpanFn table[8] = {Span<false, false, false>, Span<false, false, true>, Span<false, true, false>,
-                                    Span<false, true, true>,   Span<true, false, false>, Span<true, false, true>,
-                                    Span<true, true, false>,   Span<true, true, true>};
+    static constexpr auto table = SpanTable(std::make_integer_sequence<int, 16>());
     bool textured = s.texture && s.texture->Valid();
-    return table[(textured ? 4 : 0) | (s.blend ? 2 : 0) | (s.vertexColors ? 1 : 0)];
+    return table[(textured ? 8 : 0) | (s.blend ? 4 : 0) | (s.vertexColors ? 2 : 0) | (s.fog ? 1 : 0)];
 }
 }  // namespace
 

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct RenderSettings;
+
 // One corner of a triangle, already projected to the surface's pixels.
 struct RasterVertex {
     float x = 0, y = 0;   // pixels, rows from the top
@@ -27,6 +29,8 @@ struct RasterStyle {
     bool blend = false;                 // alpha blending; otherwise opaque
     bool vertexColors = false;          // use the corners' colours
     PixelRect clip;                     // never draws outside
+    const RenderSettings* fog = nullptr;  // fades far pixels into the fog colour when set
+    bool orthographic = false;          // how the distance ahead is read back for the fog
 };
 
 // Draws one triangle, whichever way round its corners go.

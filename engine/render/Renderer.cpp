@@ -20,7 +20,10 @@ namespace engine {
 
 namespace {
 struct LightSystem : System {
-    void Reset() override { SceneLighting() = {}; }
+    void Reset() override {
+        SceneLighting() = {};
+        SceneRenderSettings() = {};
+    }
 };
 LightSystem lightSystem;
 const bool registered = (Runtime::AddSystem(&lightSystem), true);
@@ -55,6 +58,11 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
             int(std::lround((1 - y0) * h))};
 }
 }  // namespace
+
+RenderSettings& SceneRenderSettings() {
+    static RenderSettings settings;
+    return settings;
+}
 
 Lighting& SceneLighting() {
     static Lighting lighting;

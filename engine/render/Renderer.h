@@ -23,8 +23,26 @@ struct Lighting {
     float ambient = 0.5f;                    // brightness of faces turned away from the light
     float diffuse = 0.55f;                   // added on faces turned towards it
 };
-// The light in use (game code may change it).
+// The light in use (game code may change it); Light components replace its direction
+// and diffuse part (see engine/render/Light.h).
 Lighting& SceneLighting();
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+// Fog and sky of the scene; defaults at the fields. Fog fades what is far from the
+// camera (by its distance ahead) into the fog colour; the UI has none.
+struct RenderSettings {
+    bool fog = false;
+    Color fogColor = Color::Hex(0x808080);
+    FogMode fogMode = FogMode::Linear;
+    float fogStartDistance = 0;   // linear: clear up to here
+    float fogEndDistance = 300;   // linear: all fog from here on
+    float fogDensity = 0.01f;     // the exponential modes: how thick per unit
+    bool sky = false;             // true: cameras that draw the sky clear to `skyColor`
+    Color skyColor = Color::Hex(0x7FD3FF);
+};
+// The settings in use (game code may change them; a fresh run restores the defaults).
+RenderSettings& SceneRenderSettings();
 
 // The whole screen (every camera, then the UI) as a `width` x `height` picture;
 // false (and a log warning) when the size is not from 1 to 8192.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Sprites.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     // content
     std::string sprite;                   // name of a Texture resource; empty: a coloured rectangle
     std::shared_ptr<Texture> texture;     // the picture itself; used instead of `sprite` when set
+    std::shared_ptr<Sprite> picture;      // a part of a texture, sized by its pixels and placed by its
+                                          // pivot; used instead of `texture`, `sprite` and `size` when set
     Color color = Color::white();         // multiplies the picture
     Vector2 size{1, 1};                   // world units, before the object's scale
     int sortingOrder = 0;                 // higher draws on top

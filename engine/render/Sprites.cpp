@@ -46,6 +46,25 @@ std::shared_ptr<const Image> PictureOf(const std::string& path) {
 }
 }  // namespace
 
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
+    auto s = std::make_shared<Sprite>();
+    float w = 0, h = 0;
+    if (texture && texture->image) {
+        w = float(texture->image->width);
+        h = float(texture->image->height);
+    }
+    // Held inside the picture, so that the sprite never reads past its edges.
+    rect.x = std::clamp(rect.x, 0.f, w);
+    rect.y = std::clamp(rect.y, 0.f, h);
+    rect.width = std::clamp(rect.width, 0.f, w - rect.x);
+    rect.height = std::clamp(rect.height, 0.f, h - rect.y);
+    s->texture = std::move(texture);
+    s->rect = rect;
+    s->pivot = pivot;
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return s;
+}
+
 std::shared_ptr<const Image> FindSprite(const std::string& name) {
     if (name.empty()) return nullptr;
     if (auto p = PictureOf(name)) return p;

@@ -8,6 +8,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Image.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,7 +31,14 @@ struct SeeThrough {
 class ViewDrawer {
 public:
     ViewDrawer(const Camera& camera, FrameBuffer& target, PixelRect viewport)
-        : _camera(camera), _target(target), _view(camera, viewport) {}
+        : _camera(camera), _target(target), _view(camera, viewport) {
+        // Light components, once the scene has any, stand in for the default light.
+        const Lighting& light = SceneLighting();
+        auto lights = GameObject::FindObjectsOfType<Light>(true);
+        if (lights.empty()) _lights.push_back({-light.direction.normalized(), 1});
+        for (const Light* l : lights)
+            if (l->isActiveAndEnabled()) _lights.push_back({-l->transform().forward(), l->intensity});
+    }
 
     void Run() {
         for (GameObject* g : AllObjects()) {
@@ -67,6 +75,9 @@ private:
         s.blend = seeThrough;
         s.depthWrite = !seeThrough;
         s.clip = _view.viewport();
+        const RenderSettings& settings = SceneRenderSettings();
+        if (settings.fog) s.fog = &settings;
+        s.orthographic = _camera.orthographic;
         return s;
     }
 
@@ -83,7 +94,8 @@ private:
             texture = mr.material->texture->image;
         bool seeThrough = color.a < 0.999f;
         auto draw = [this, &mesh, toView, color, texture, seeThrough, &mr] {
-            DrawMesh(mesh, toView, Affine::Of(mr.transform()).NormalTransform(), Style(color, texture.get(), seeThrough));
+            DrawMesh(mesh, toView, Affine::Of(mr.transform()).NormalTransform(), Style(color, texture.get(), seeThrough),
+                     TextureMapping(mr, mesh));
         };
         if (seeThrough)
             _later.push_back({0, centre.magnitude(), draw});
@@ -91,17 +103,46 @@ private:
             draw();
     }
 
-    void DrawMesh(const engine::Mesh& mesh, const Affine& toView, const Affine& normals, const RasterStyle& style) {
+    // Where a renderer's texture lands on its shape: the material's offset and scale, and a
+    // quad's own corners.
+    struct Mapping {
+        Vector2 offset{0, 0}, scale{1, 1};
+        const std::vector<Vector2>* corners = nullptr;  // v up, in the order of MeshRenderer::uv
+        bool plain = true;                               // the shape's own coordinates, untouched
+    };
+    static Mapping TextureMapping(const MeshRenderer& mr, const engine::Mesh& mesh) {
+        Mapping m;
+        if (mr.material) {
+            m.offset = mr.material->mainTextureOffset;
+            m.scale = mr.material->mainTextureScale;
+        }
+        if (mr.shape == PrimitiveType::Quad && mr.uv.size() == 4 && mesh.vertices.size() == 4) m.corners = &mr.uv;
+        m.plain = !m.corners && m.offset == Vector2{0, 0} && m.scale == Vector2{1, 1};
+        return m;
+    }
+
+    void DrawMesh(const engine::Mesh& mesh, const Affine& toView, const Affine& normals, const RasterStyle& style,
+                  const Mapping& mapping) {
         const Lighting& light = SceneLighting();
-        Vector3 toLight = -light.direction.normalized();
+        // The quad's corners run lower left, lower right, upper right, upper left.
+        static constexpr int kQuadCorner[4] = {0, 1, 3, 2};
         _scratch.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const MeshVertex& v = mesh.vertices[i];
             ViewVertex& o = _scratch[i];
             o.p = toView.Point(v.position);
-            o.u = v.u;
-            o.v = v.v;
-            float lit = std::max(0.f, Vector3::Dot(normals.Direction(v.normal).normalized(), toLight));
+            if (mapping.plain) {
+                o.u = v.u;
+                o.v = v.v;
+            } else {
+                // Texture coordinates with v up, moved and scaled, then back to v from the top.
+                Vector2 uv = mapping.corners ? (*mapping.corners)[std::size_t(kQuadCorner[i])] : Vector2{v.u, 1 - v.v};
+                o.u = uv.x * mapping.scale.x + mapping.offset.x;
+                o.v = 1 - (uv.y * mapping.scale.y + mapping.offset.y);
+            }
+            Vector3 n = normals.Direction(v.normal).normalized();
+            float lit = 0;
+            for (const LightRay& l : _lights) lit += l.intensity * std::max(0.f, Vector3::Dot(n, l.toLight));
             o.light = std::min(1.f, light.ambient + light.diffuse * lit);
         }
         bool mirrored = toView.Determinant() < 0;
@@ -115,14 +156,29 @@ private:
         }
     }
 
-    // A flat rectangle in an object's x-y plane from (x0, y0) to (x1, y1), the picture's top at y1.
+    // A sprite's rectangle of its texture, sized by its pixels, its pivot on the object's origin.
+    void PartOfTexture(const SpriteRenderer& s, const engine::Sprite& sprite) {
+        if (!sprite.texture || !sprite.texture->image || !sprite.texture->image->Valid()) return;
+        std::shared_ptr<const Image> image = sprite.texture->image;
+        float tw = float(image->width), th = float(image->height);
+        Vector2 size = sprite.size();
+        float x0 = -sprite.pivot.x * size.x, y0 = -sprite.pivot.y * size.y;
+        // Texture coordinates, v from the top of the picture.
+        Rect uv{sprite.rect.x / tw, 1 - (sprite.rect.y + sprite.rect.height) / th, sprite.rect.width / tw,
+                sprite.rect.height / th};
+        Flat(s.transform(), x0, y0, x0 + size.x, y0 + size.y, s.flipX, s.flipY, s.sortingOrder, s.color, image, uv);
+    }
+
+    // A flat rectangle in an object's x-y plane from (x0, y0) to (x1, y1), the picture's top at y1;
+    // `uv` is the part of the picture it shows (v from the top).
     void Flat(const Transform& t, float x0, float y0, float x1, float y1, bool flipX, bool flipY, int order,
-              Color color, std::shared_ptr<const Image> picture) {
+              Color color, std::shared_ptr<const Image> picture, Rect uv = {0, 0, 1, 1}) {
         Affine toView = _view.worldToView().Then(Affine::Of(t));
         Vector3 centre = toView.Point({(x0 + x1) / 2, (y0 + y1) / 2, 0});
         float radius = Vector3{x1 - x0, y1 - y0, 0}.magnitude() / 2 * toView.MaxScale();
         if (!_view.MayBeSeen(centre, radius)) return;
-        float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 0.f : 1.f, v1 = 1 - v0;
+        float left = uv.x, right = uv.x + uv.width, top = uv.y, bottom = uv.y + uv.height;
+        float u0 = flipX ? right : left, u1 = flipX ? left : right, v0 = flipY ? top : bottom, v1 = flipY ? bottom : top;
         ViewVertex q[4];
         q[0].p = toView.Point({x0, y0, 0}), q[0].u = u0, q[0].v = v0;
         q[1].p = toView.Point({x1, y0, 0}), q[1].u = u1, q[1].v = v0;
@@ -138,6 +194,10 @@ private:
 
     void Sprite(const SpriteRenderer& s) {
         if (!s.visible) return;
+        if (s.picture) {
+            PartOfTexture(s, *s.picture);
+            return;
+        }
         std::shared_ptr<const Image> picture;
         if (s.texture && s.texture->image && s.texture->image->Valid())
             picture = s.texture->image;
@@ -245,13 +305,19 @@ private:
     CameraView _view;
     std::vector<SeeThrough> _later;
     std::vector<ViewVertex> _scratch;
+    struct LightRay {
+        Vector3 toLight;  // of length 1
+        float intensity;
+    };
+    std::vector<LightRay> _lights;
 };
 }  // namespace
 
 void DrawCameraView(const Camera& camera, FrameBuffer& target, PixelRect viewport, bool clearColor) {
     viewport = viewport.Intersect(target.bounds());
     if (viewport.empty()) return;
-    if (clearColor) target.Fill(viewport, camera.backgroundColor);
+    const RenderSettings& settings = SceneRenderSettings();
+    if (clearColor) target.Fill(viewport, settings.sky && camera.drawSky ? settings.skyColor : camera.backgroundColor);
     target.ClearDepth(viewport);
     ViewDrawer(camera, target, viewport).Run();
 }

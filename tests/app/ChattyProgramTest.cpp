@@ -116,3 +116,27 @@ TEST(ChattyProgram, AnAssetsFolderThatIsNotThereStopsTheStart) {
     EXPECT_EQ(present.status, 0) << present.output;
     testing::RemoveDir(dir);
 }
+
+TEST(ChattyProgram, FreshDataRemovesOnlyTheGamesOwnFilesAndABadDataFolderStopsTheStart) {
+    std::string dir = testing::MakeTempDir();
+    const std::string data = dir + "/data";
+    auto run = [&](const std::string& dataDir, const std::string& script, const std::string& fresh = "--fresh-data") {
+        return RunShell("echo '" + script + "' | " + std::string(CHATTY_BINARY) + " --headless " + fresh +
+                        " --data-dir " + dataDir + " --script - 2>&1");
+    };
+    ChattyRun first = run(data, "set pref GameCoins 70");
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::ofstream(data + "/notes.txt") << "the parent's own file";
+    ChattyRun second = run(data, "expect nopref GameCoins");  // the store was removed
+    EXPECT_EQ(second.status, 0) << second.output;
+    std::ifstream notes(data + "/notes.txt");
+    std::string kept;
+    std::getline(notes, kept);
+    EXPECT_EQ(kept, "the parent's own file");
+
+    std::ofstream(dir + "/afile") << "x";  // a data folder whose parent is a file cannot be made
+    ChattyRun bad = run(dir + "/afile/data", "wait 0.1", "");
+    EXPECT_EQ(bad.status, 2) << bad.output;
+    EXPECT_NE(bad.output.find("chatty: the data folder cannot be created"), std::string::npos) << bad.output;
+    testing::RemoveDir(dir);
+}

@@ -50,3 +50,25 @@ TEST(RandomSource, TheSameSeedGivesTheSameRun) {
     EXPECT_EQ(std::vector<uint8_t>(a, a + 16), std::vector<uint8_t>(b, b + 16));
     SecureRandom::Script(0);  // back to the system's source
 }
+
+TEST(RandomSource, PointsInAndOnTheUnitBallAndDisc) {
+    Random::InitState(3);
+    EXPECT_EQ(Random::Range(5, 3), 5);
+    EXPECT_EQ(Random::Range(-2, -2), -2);
+    Vector3 sum;
+    int outerShell = 0;
+    for (int i = 0; i < 4000; ++i) {
+        Vector3 on = Random::onUnitSphere();
+        ASSERT_NEAR(on.magnitude(), 1, 1e-4f);
+        sum += on;
+        Vector3 in = Random::insideUnitSphere();
+        ASSERT_LE(in.magnitude(), 1.0001f);
+        if (in.magnitude() > 0.8f) ++outerShell;  // about half the volume lies beyond 0.8
+        ASSERT_LE(Random::insideUnitCircle().magnitude(), 1.0001f);
+        Quaternion q = Random::rotation();
+        ASSERT_NEAR(Quaternion::Dot(q, q), 1, 1e-4f);
+    }
+    EXPECT_LT((sum / 4000).magnitude(), 0.06f);  // no side preferred
+    EXPECT_GT(outerShell, 1700);
+    EXPECT_LT(outerShell, 2200);
+}

@@ -142,3 +142,16 @@ TEST_F(Timing, ARoutineThatSwitchesItsOwnObjectOffStopsSafely) {
     Frames(4);
     EXPECT_EQ(s.steps, 2);
 }
+
+TEST_F(Timing, TheSmoothedFrameTimeFollowsAChangeOfPaceGradually) {
+    Frames(3);
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.1f);
+    Runtime::Get().Step(0.5);  // one slow frame moves it only part of the way
+    EXPECT_GT(Time::smoothDeltaTime(), 0.1f);
+    EXPECT_LT(Time::smoothDeltaTime(), 0.3f);
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 60; ++i) Runtime::Get().Step(0.1);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0, 1e-4f);  // scaled time: paused frames take nothing
+    EXPECT_EQ(Time::frameCount(), 64);
+}

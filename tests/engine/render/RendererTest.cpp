@@ -15,6 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -460,4 +461,139 @@ TEST_F(Renderer, TheDriversScreenshotWritesThePictureAndReportsAFailedWrite) {
     EXPECT_EQ(bad.status, DriverResult::Status::ScriptError);
     EXPECT_NE(bad.message.find("cannot write /no/such/folder/shot.png"), std::string::npos) << bad.message;
     EXPECT_EQ(driver.RunLine("screenshot").status, DriverResult::Status::ScriptError);
+}
+
+namespace {
+// Four texels side by side: red, green, blue, white.
+std::shared_ptr<Texture> Stripes() {
+    auto texture = std::make_shared<Texture>();
+    texture->image = std::make_shared<Image>(Image::Filled(4, 1, {255, 0, 0, 255}));
+    texture->image->Set(1, 0, {0, 255, 0, 255});
+    texture->image->Set(2, 0, {0, 0, 255, 255});
+    texture->image->Set(3, 0, {255, 255, 255, 255});
+    return texture;
+}
+}  // namespace
+
+TEST_F(Renderer, ARenderersOwnMaterialCopyLeavesTheSharedOneAlone) {
+    MakeCamera();
+    auto shared = std::make_shared<Material>();
+    shared->color = {1, 0, 0};
+    auto& left = Shape(PrimitiveType::Box, {-3, 0, 0}, 2, {1, 1, 1});
+    auto& right = Shape(PrimitiveType::Box, {3, 0, 0}, 2, {1, 1, 1});
+    left.material = right.material = shared;
+    Material& own = right.MaterialInstance();
+    own.color = {0, 1, 0};
+    EXPECT_EQ(shared->color, (Color{1, 0, 0}));
+    EXPECT_EQ(right.sharedMaterial(), shared);
+    EXPECT_EQ(&right.MaterialInstance(), &own);  // one copy, kept
+    Image img = Screenshot();
+    EXPECT_EQ(Hue(At(img, kW / 2 - 24, kH / 2)), 'r');
+    EXPECT_EQ(Hue(At(img, kW / 2 + 24, kH / 2)), 'g');
+    // Fading the copy (alpha) makes only that box see-through.
+    own.color.a = 0;
+    img = Screenshot();
+    EXPECT_TRUE(Near(At(img, kW / 2 + 24, kH / 2), kSkyBlue)) << At(img, kW / 2 + 24, kH / 2);
+    EXPECT_EQ(Hue(At(img, kW / 2 - 24, kH / 2)), 'r');
+}
+
+TEST_F(Renderer, TheTextureOffsetAndAQuadsOwnCoordinatesShiftThePicture) {
+    MakeCamera();
+    SceneLighting().ambient = 1;
+    auto material = std::make_shared<Material>();
+    material->texture = Stripes();
+    auto& quad = Shape(PrimitiveType::Quad, {}, 8, {1, 1, 1});
+    quad.material = material;
+    // Sample points at the middle of each quarter of the quad, left to right.
+    auto quarters = [&] {
+        Image img = Screenshot();
+        std::string hues;
+        int w = int(8 / (2 * std::tan(30 * Mathf::Deg2Rad) * 10) * kH);  // the quad's width in pixels
+        for (int k = 0; k < 4; ++k) hues += Hue(At(img, kW / 2 - w / 2 + w * (2 * k + 1) / 8, kH / 2));
+        return hues;
+    };
+    EXPECT_EQ(quarters(), "rgb?");
+    material->mainTextureOffset = {0.25f, 0};  // one texel on: the picture slides left and wraps
+    EXPECT_EQ(quarters(), "gb?r");
+    material->mainTextureOffset = {0, 0};
+    material->mainTextureScale = {0.5f, 1};  // half the picture over the whole quad
+    EXPECT_EQ(quarters(), "rrgg");
+    material->mainTextureScale = {1, 1};
+    // Its own corners: only the blue texel, then the picture turned end to end.
+    quad.uv = {{0.5f, 0}, {0.75f, 0}, {0.5f, 1}, {0.75f, 1}};
+    EXPECT_EQ(quarters(), "bbbb");
+    quad.uv = {{1, 0}, {0, 0}, {1, 1}, {0, 1}};
+    EXPECT_EQ(quarters(), "?bgr");
+}
+
+TEST_F(Renderer, ASpriteShowsItsPartOfTheTextureAroundItsPivot) {
+    MakeCamera();
+    auto& g = GameObject::Create("Piece");
+    auto& sprite = g.AddComponent<SpriteRenderer>();
+    // The green and blue texels, at 1 pixel per unit: 2 x 1 units, pivot at the left edge.
+    sprite.picture = Sprite::Create(Stripes(), {1, 0, 2, 1}, {0, 0.5f}, 1);
+    EXPECT_EQ(sprite.picture->size(), (Vector2{2, 1}));
+    float unit = kH / (2 * std::tan(30 * Mathf::Deg2Rad) * 10);  // pixels per world unit at the sprite
+    Image img = Screenshot();
+    EXPECT_EQ(Hue(At(img, kW / 2 + int(unit * 0.5f), kH / 2)), 'g');
+    EXPECT_EQ(Hue(At(img, kW / 2 + int(unit * 1.5f), kH / 2)), 'b');
+    EXPECT_TRUE(Near(At(img, kW / 2 - int(unit * 0.5f), kH / 2), kSkyBlue));  // nothing left of the pivot
+    // A rectangle reaching past the picture is held inside it.
+    auto held = Sprite::Create(Stripes(), {3, 0, 5, 2});
+    EXPECT_EQ(held->rect.width, 1);
+    EXPECT_EQ(held->rect.height, 1);
+}
+
+TEST_F(Renderer, FogTurnsFarShapesToTheFogColourAndLeavesNearOnes) {
+    MakeCamera();
+    SceneLighting().ambient = 1;
+    Shape(PrimitiveType::Box, {-2, 0, -7}, 1, {1, 0, 0});   // 3 ahead
+    Shape(PrimitiveType::Box, {10, 0, 90}, 12, {1, 0, 0});  // 100 ahead
+    auto& fog = SceneRenderSettings();
+    Image clear = Screenshot();
+    int nearX = int(clear.width / 2 - 2.f / 3 / std::tan(30 * Mathf::Deg2Rad) * kH / 2), farX = kW / 2 + 10;
+    EXPECT_EQ(Hue(At(clear, nearX, kH / 2)), 'r');
+    EXPECT_EQ(Hue(At(clear, farX, kH / 2)), 'r');
+    const struct {
+        FogMode mode;
+        float start, end, density;
+    } cases[] = {{FogMode::Linear, 10, 50, 0}, {FogMode::Exponential, 0, 0, 0.08f},
+                 {FogMode::ExponentialSquared, 0, 0, 0.05f}};
+    for (auto c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        fog = {};
+        fog.fog = true;
+        fog.fogColor = {0, 1, 0};
+        fog.fogMode = c.mode;
+        fog.fogStartDistance = c.start;
+        fog.fogEndDistance = c.end;
+        fog.fogDensity = c.density;
+        Image img = Screenshot();
+        EXPECT_TRUE(Near(At(img, farX, kH / 2), {0, 1, 0}, 8)) << At(img, farX, kH / 2);
+        EXPECT_EQ(Hue(At(img, nearX, kH / 2)), 'r') << At(img, nearX, kH / 2);
+        EXPECT_TRUE(Near(At(img, 2, 2), kSkyBlue));  // the background has no fog
+    }
+}
+
+TEST_F(Renderer, TheSkyColourAndLightsSwitchedOnAndOff) {
+    auto& cam = MakeCamera();
+    auto& sky = SceneRenderSettings();
+    sky.sky = true;
+    sky.skyColor = {1, 0.5f, 0};
+    EXPECT_TRUE(Near(At(Screenshot(), 2, 2), sky.skyColor));
+    cam.drawSky = false;
+    EXPECT_TRUE(Near(At(Screenshot(), 2, 2), kSkyBlue));
+
+    Shape(PrimitiveType::Sphere, {}, 6, {1, 1, 1});
+    auto brightness = [&] { return int(At(Screenshot(), kW / 2 - 10, kH / 2 + 10).r); };
+    int byDefault = brightness();
+    auto& sun = GameObject::Create("Sun");
+    // Shining the way the camera looks (its default turn): the side the camera sees is lit.
+    sun.AddComponent<Light>();
+    int lit = brightness();
+    sun.SetActive(false);  // every light off: only the ambient light is left
+    int dark = brightness();
+    EXPECT_GT(lit, dark + 60) << lit << " " << dark;
+    EXPECT_NEAR(dark, int(SceneLighting().ambient * 255), 3);
+    EXPECT_GT(byDefault, dark);
 }
