@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "games/jump/GameJumpManager.h"
 #include "games/jump/GoldController.h"
 #include "games/jump/PlayerController.h"
@@ -15,6 +16,14 @@ namespace GameJump {
 
 namespace {
 const Vector3 kCoinLift{0, 0.9f, 0};  // a coin floats this much above the platform's up
+const Vector3 kParkingLot{0, -1000, 0};  // parked platforms wait here, far below any landing ray
+
+// Shows or hides the platform's blocks (its object and its slab).
+void SetShown(GameObject& g, bool on) {
+    if (auto* r = g.GetComponent<MeshRenderer>()) r->visible = on;
+    for (Transform* child : g.transform().children())
+        if (auto* r = child->gameObject().GetComponent<MeshRenderer>()) r->visible = on;
+}
 }
 
 void PlaneController::Awake() {
@@ -25,7 +34,7 @@ void PlaneController::Start() { Begin(); }
 
 void PlaneController::Restart() {
     _parked = false;
-    gameObject().SetActive(true);
+    SetShown(gameObject(), true);
     Begin();
 }
 
@@ -52,7 +61,7 @@ bool PlaneController::CarriesCoin() const {
 
 void PlaneController::Update() {
     GameJumpManager* m = _manager.get();
-    if (!m) return;
+    if (!m || _parked) return;
     if (!stopMoving && !m->freezeAllMovement) transform().Translate(dir * (speed * Time::deltaTime()), true);
     if (isBounce) {
         _bounceClock += Time::deltaTime();
@@ -98,11 +107,18 @@ void PlaneController::Retire() {
     stopMoving = true;
     if (_parked || int(pool.size()) >= GameJumpManager::maxFreePlanes) {
         Destroy(&gameObject(), 0.2f);
-    } else {
-        pool.push_back(this);
-        _parked = true;
+        gameObject().SetActive(false);
+        return;
     }
-    gameObject().SetActive(false);
+    // Parked, it stays switched on but unseen and out of the way, so that its
+    // collider never leaves the body world only to come back at its next use.
+    pool.push_back(this);
+    _parked = true;
+    isBounce = false;
+    SetShown(gameObject(), false);
+    for (Transform* child : transform().children())
+        if (child->gameObject().GetComponent<GoldController>()) Destroy(&child->gameObject());
+    transform().SetPosition(transform().position() + kParkingLot);
 }
 
 void PlaneController::Publish(Fields& f) const {

@@ -39,6 +39,7 @@ public:
     // Dips once (not while a dip runs); at its end the character may hop again.
     void Bounce();
     // Parks it (within the pool's limit) or removes it; hidden at once either way.
+    // A parked platform stays switched on, unseen, far below the game.
     void Retire();
     bool parked() const { return _parked; }
     // The points a landing on this kind scores.

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
 #include "games/jump/CoinManager.h"
 #include "games/jump/GameJumpManager.h"
 #include "games/jump/GoldController.h"
@@ -267,13 +268,14 @@ TEST(JumpPools, PlatformsPastEitherEndAreParkedAndComeBackInAnotherRow) {
     j.game.RunFrames(1);
     for (auto* p : {toRight, toLeft}) {
         EXPECT_TRUE(p->parked());
-        EXPECT_FALSE(p->gameObject().activeSelf());
+        EXPECT_FALSE(p->GetComponent<engine::MeshRenderer>()->visible);  // hidden at once
+        EXPECT_LT(p->transform().position().y, -100);                   // and out of every landing's way
     }
     EXPECT_EQ(GameJumpManager::freePlanes.size(), 2u);
     // The next platforms any row places are these two.
     for (int i = 0; i < 200 && !GameJumpManager::freePlanes.empty(); ++i) j.game.RunFrames(1);
     for (auto* p : {toRight, toLeft}) {
-        EXPECT_TRUE(p->gameObject().activeSelf());
+        EXPECT_TRUE(p->GetComponent<engine::MeshRenderer>()->visible);
         EXPECT_FALSE(p->parked());
         EXPECT_FALSE(p->stopMoving);
     }
@@ -284,11 +286,14 @@ TEST(JumpPools, NeverHoldMoreThanTheirLimitsAndRemoveTheRest) {
     j.game.RunSeconds(1.5);
     std::vector<PlaneController*> planes = GameObject::FindObjectsOfType<PlaneController>();
     ASSERT_GT(planes.size(), 25u);
-    for (auto* p : planes) p->Retire();
+    j.manager->freezeAllMovement = true;  // nothing is placed or drifts meanwhile
+    for (auto* p : planes)
+        if (!p->parked()) p->Retire();
     EXPECT_EQ(GameJumpManager::freePlanes.size(), 20u);
     j.game.RunSeconds(0.25);
     EXPECT_EQ(GameObject::FindObjectsOfType<PlaneController>(true).size(), 20u);  // the rest are gone
 
+    j.manager->freezeAllMovement = false;
     for (int i = 0; i < 12; ++i) j.manager->CreateSpawner(Direction::left);
     j.game.RunFrames(1);
     for (const auto& w : j.manager->leftSpawnerList) w->Retire();
