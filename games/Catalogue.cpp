@@ -6,6 +6,7 @@
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/jump/JumpScene.h"
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
@@ -114,7 +115,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
-        InSelector("GameJump", "Jump", "jump").StandIn(),
+        InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),
