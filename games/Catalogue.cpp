@@ -5,6 +5,7 @@
 #include "games/common/StandInScenes.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -106,7 +107,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameDrawLine", "Draw Lines", "line").StandIn(),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).StandIn(),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
-        InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
+        InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
         InSelector("GameJump", "Jump", "jump").StandIn(),
