@@ -113,7 +113,7 @@ GameObject& Decoration(const char* name, bool tree) {
     if (tree) {
         CreatePrimitive("Trunk", PrimitiveType::Cylinder, &g.transform(), {0, 0.5f, 0}, {0.3f, 0.5f, 0.3f},
                         Color::Hex(0x9B6B43));
-        CreatePrimitive("Crown", PrimitiveType::Sphere, &g.transform(), {0, 1.5f, 0}, {1.3f, 1.5f, 1.3f},
+        CreatePrimitive("Leaves", PrimitiveType::Sphere, &g.transform(), {0, 1.5f, 0}, {1.3f, 1.5f, 1.3f},
                         Color::Hex(0x2BA84A));
     } else {
         CreatePrimitive("Bloom", PrimitiveType::Sphere, &g.transform(), {0, 0.35f, 0}, {0.9f, 0.7f, 0.9f});
