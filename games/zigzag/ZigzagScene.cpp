@@ -74,7 +74,7 @@ GameObject& BuildCar(const CarLook& look) {
     player.speed = 2.5f;
     player.turnSpeed = 12;
     player.deathEffect = ZigzagTemplates::Crash;
-    player.soundTurn = {Sound("Turn")};
+    player.soundTurn = {Sound("ZigzagTurn")};
     return car;
 }
 
@@ -264,7 +264,7 @@ void Build() {
     click.audioList = {Sound("Click")};
     click.playOnStart = false;
     auto& engineSound = GameObject::Create("StartSound").AddComponent<ZIRPlaySound>();
-    engineSound.audioList = {Sound("Vroom")};
+    engineSound.audioList = {Sound("ZigzagVroom")};
     auto& game = controllerObject.AddComponent<ZIRGameController>();
     game.cameraObject = &cameraObject;
     game.groundObject = &ground.gameObject();
@@ -275,7 +275,7 @@ void Build() {
     game.itemDrops = {{ZigzagTemplates::Gem, 3}, {ZigzagTemplates::BigGem, 1}, {ZigzagTemplates::Crown, 0}};
     game.levelUpMessages = {"Faster!", "Super!", "Wow!", "Zoom!"};
     game.mainMenuLevelName = SceneNames::Games;
-    game.soundLevelUp = Sound("CarLevelUp");
+    game.soundLevelUp = Sound("ZigzagLevelUp");
     game.soundGameOver = Sound("GameOver");
     game.soundVictory = Sound("Success");
 

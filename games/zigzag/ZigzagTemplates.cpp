@@ -32,7 +32,7 @@ void AddCrashEdge(Transform& tile, Vector3 center, Vector3 size) {
     box.size = size;
     auto& block = edge.AddComponent<ZIRBlock>();
     block.touchFunctions = {Types::TouchFunction{"Die", "Player", 0}};
-    block.soundHit = Sound("Crash");
+    block.soundHit = Sound("ZigzagCrash");
 }
 
 // A tile whose top lies at the object's height, with a rim along its sides.
@@ -129,9 +129,9 @@ namespace ZigzagTemplates {
 void Register() {
     Templates::Register(RoadStraight, [] () -> GameObject& { return Straight(); });
     Templates::Register(RoadTurn, [] () -> GameObject& { return TurnTile(); });
-    Templates::Register(Gem, [] () -> GameObject& { return Jewel("Gem", Color::Hex(0x3BC9FF), 0.5f, 100, "Gem"); });
-    Templates::Register(BigGem, [] () -> GameObject& { return Jewel("BigGem", Color::Hex(0xFF3D7F), 0.65f, 300, "BigGem"); });
-    Templates::Register(Crown, [] () -> GameObject& { return Jewel("Crown", Color::Hex(0xFFC300), 0.6f, 1000, "BigGem"); });
+    Templates::Register(Gem, [] () -> GameObject& { return Jewel("Gem", Color::Hex(0x3BC9FF), 0.5f, 100, "ZigzagGem"); });
+    Templates::Register(BigGem, [] () -> GameObject& { return Jewel("BigGem", Color::Hex(0xFF3D7F), 0.65f, 300, "ZigzagBigGem"); });
+    Templates::Register(Crown, [] () -> GameObject& { return Jewel("Crown", Color::Hex(0xFFC300), 0.6f, 1000, "ZigzagBigGem"); });
     Templates::Register(Tree, [] () -> GameObject& { return Decoration("Tree", true); });
     Templates::Register(Bush, [] () -> GameObject& { return Decoration("Bush", false); });
     Templates::Register(Sparkle, [] () -> GameObject& {

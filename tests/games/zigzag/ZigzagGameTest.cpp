@@ -81,7 +81,7 @@ TEST(ZigzagStart, OpensFromTheSelectorPausedBehindItsPanelWithOneCoinAndIgnoresT
     z.game.Click("//TurnPlayer");
     EXPECT_EQ(z.zz->turnDirection, 90.f);
     EXPECT_EQ(z.car->turnDirection, 90.f);
-    EXPECT_EQ(Played("Turn"), 1);
+    EXPECT_EQ(Played("ZigzagTurn"), 1);
     z.game.Click("//TurnPlayer");
     EXPECT_EQ(z.car->turnDirection, 0.f);  // back to the first heading
 }
@@ -173,7 +173,7 @@ TEST(ZigzagScore, ASpeedStepPerCallWithTheRestCarriedAndTheBestStoredAtOnce) {
     EXPECT_EQ(z.game.Text("//label_score"), "1200");
     EXPECT_EQ(z.game.Text("//label_bestscore"), "1200");
     EXPECT_EQ(z.game.Text("//label_coin"), "4");
-    EXPECT_EQ(Played("CarLevelUp"), 3);  // the start's message and the two steps
+    EXPECT_EQ(Played("ZigzagLevelUp"), 3);  // the start's message and the two steps
     EXPECT_FALSE(z.game.Text("//messageObject/Base/Text").empty());
 }
 
@@ -186,7 +186,7 @@ TEST(ZigzagDriving, ACarTurnedAtEachTurnTileStaysOnTheRoadAndPicksUpGems) {
     EXPECT_FALSE(z.zz->isGameOver);
     EXPECT_GE(z.zz->score, 300);
     EXPECT_EQ(z.game.Text("//label_coin"), std::to_string(z.zz->coin));
-    EXPECT_GT(Played("Gem") + Played("BigGem"), 0);
+    EXPECT_GT(Played("ZigzagGem") + Played("ZigzagBigGem"), 0);
     // The camera and the ground follow the car; the lawn's pattern stays in place.
     const Vector3 car = z.car->transform().position();
     const Vector3 cam = z.zz->cameraObject->transform().position();
@@ -210,7 +210,7 @@ TEST(ZigzagRunEnd, OnlyTheFirstRunEndWaitsForTheInterstitial) {
     ZigzagRoad z;
     AddAdService(provider);
     CrashAtTheFirstTurn(z);
-    EXPECT_EQ(Played("Crash"), 1);
+    EXPECT_EQ(Played("ZigzagCrash"), 1);
     EXPECT_EQ(ZigzagRoad::Count("Crash"), 1);
     z.game.RunSeconds(1.9);
     EXPECT_FALSE(provider->interstitialOpen);  // two seconds after the crash
@@ -460,7 +460,7 @@ TEST(ZigzagFromTheSelector, ARunPlayedToItsResultPaysItsCoinsIntoTheHomesBalance
     EXPECT_EQ(z.game.Text("//youcoin"), std::to_string(coins));
     EXPECT_EQ(z.game.Text("//youscore"), std::to_string(z.zz->score));
     EXPECT_EQ(z.game.Text("//youbestcoin"), std::to_string(z.zz->score));
-    for (const char* sound : {"Click", "Turn", "Gem", "Crash", "GameOver", "CarLevelUp", "Vroom"}) {
+    for (const char* sound : {"Click", "ZigzagTurn", "ZigzagGem", "ZigzagCrash", "GameOver", "ZigzagLevelUp", "ZigzagVroom"}) {
         EXPECT_GT(Played(sound), 0) << sound;
     }
     z.game.Click("//ExitLittleGame");
