@@ -289,9 +289,9 @@ void Build() {
     auto& canvas = ui::CreateCanvas("UI Root");
     BuildRun(canvas.transform(), game, click);
     ui::Button& openShop = BuildStartPanel(canvas.transform(), game, click, controllerObject);
-    BuildResult(canvas.transform(), game, click);
-    BuildLeaveQuestion(canvas.transform(), game, click);
     Weak<GameObject> shop = &BuildShop(canvas.transform(), click);
+    BuildResult(canvas.transform(), game, click);
+    BuildLeaveQuestion(canvas.transform(), game, click);  // on top of all: the back key asks it from anywhere
     openShop.AddListener([shop] {
         if (GameObject* panel = shop.get()) panel->SetActive(true);
     });

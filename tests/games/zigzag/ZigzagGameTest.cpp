@@ -237,6 +237,35 @@ TEST(ZigzagRunEnd, OnlyTheFirstRunEndWaitsForTheInterstitial) {
     EXPECT_EQ(LittleGameData::Game_Car_Ads_Num, 2);
 }
 
+// The leave question answered "yes" while a crash is still being shown ends the run
+// at once; the crash's own run end, still waiting, does not pop the result up again
+// in the middle of the continued run.
+TEST(ZigzagRunEnd, LeavingDuringACrashEndsTheRunOnceNotTwice) {
+    ZigzagRoad z;
+    CrashAtTheFirstTurn(z);
+    z.game.RunSeconds(0.5);
+    z.game.Back();
+    EXPECT_TRUE(z.game.Active("//gameisexitCanvas"));
+    z.game.Click("//ButtonYes");
+    z.game.RunFrames(1);
+    EXPECT_TRUE(z.game.Active("//gameresultCanvas"));
+    EXPECT_FALSE(z.game.Active("//gameisexitCanvas"));
+    EXPECT_EQ(LittleGameData::Game_Car_Ads_Num, 1);
+    z.Send("RewardResumeGame");
+    z.game.Click("//Unpause");
+    z.DriveWell(3);
+    EXPECT_TRUE(z.car->gameObject().activeSelf());
+    EXPECT_FALSE(z.game.Active("//gameresultCanvas"));
+    EXPECT_EQ(LittleGameData::Game_Car_Ads_Num, 1);
+    EXPECT_EQ(Played("GameOver"), 1);
+    z.game.Back();  // the question again, then yes: the result, and the back key leaves from it
+    z.game.Click("//ButtonYes");
+    z.game.RunFrames(1);
+    z.game.Back();
+    z.game.RunFrames(2);
+    EXPECT_EQ(z.game.SceneName(), "Games");
+}
+
 TEST(ZigzagRunEnd, AContinueShowsTheCarOneUnitBackOnTheNewHeadingBehindThePausePanel) {
     ZigzagRoad z;
     CrashAtTheFirstTurn(z);
