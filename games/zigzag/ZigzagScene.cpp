@@ -289,7 +289,13 @@ void Build() {
     auto& canvas = ui::CreateCanvas("UI Root");
     BuildRun(canvas.transform(), game, click);
     ui::Button& openShop = BuildStartPanel(canvas.transform(), game, click, controllerObject);
-    Weak<GameObject> shop = &BuildShop(canvas.transform(), click);
+    // The shop opens over the start panel and goes with it when a run goes on (the
+    // leave question's "No"); a pause later shows the panel without it.
+    Weak<GameObject> shop = &BuildShop(game.pauseCanvas->transform(), click);
+    if (GameObject* pause = GameObject::Find("Pause"))
+        pause->GetComponent<ui::Button>()->AddPressListener([shop] {
+            if (GameObject* panel = shop.get()) panel->SetActive(false);
+        });
     BuildResult(canvas.transform(), game, click);
     BuildLeaveQuestion(canvas.transform(), game, click);  // on top of all: the back key asks it from anywhere
     openShop.AddListener([shop] {

@@ -504,3 +504,18 @@ TEST(ZigzagFromTheSelector, ARunPlayedToItsResultPaysItsCoinsIntoTheHomesBalance
     z.game.RunFrames(2);
     EXPECT_EQ(z.game.Text("//CoinLabel"), std::to_string(PlayerPrefsKey::DefaultCoins + coins));
 }
+
+TEST(ZigzagShop, TheBackKeyOverTheOpenShopAsksAndNoDrivesOnWithTheShopGone) {
+    ZigzagRoad z;
+    z.game.Click("//OpenShop");
+    z.game.Back();
+    EXPECT_TRUE(z.game.Active("//gameisexitCanvas"));
+    z.game.Click("//ButtonNo");
+    EXPECT_FALSE(z.game.Active("//ShopPanel"));
+    EXPECT_TRUE(z.zz->gameStart);
+    z.game.Click("//TurnPlayer");  // the tap area takes taps again
+    EXPECT_EQ(z.car->turnDirection, 90.f);
+    z.game.Click("//Pause");
+    EXPECT_TRUE(z.game.Active("//Unpause"));
+    EXPECT_FALSE(z.game.Active("//ShopPanel"));
+}
