@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "games/common/StandInScenes.h"
+#include "games/jigsaw/PuzzleGameScene.h"
+#include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "shell/MenuScenes.h"
@@ -103,8 +106,8 @@ const std::vector<MiniGame>& All() {
         // The selector's buttons, in their order.
         InSelector("GameMemory", "Memory", "memory").Builds({MemoryScene::Build}),
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
-        InSelector("GameDrawLine", "Draw Lines", "line").StandIn(),
-        InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).StandIn(),
+        InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
+        InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),

@@ -15,18 +15,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/Resource.h"
+#include "engine/physics/PhysicMaterial.h"
 
 namespace engine {
 
 class AudioClip;
 struct Image;
-
-// Any resource.
-class Resource {
-public:
-    virtual ~Resource() = default;
-    std::string name;
-};
 
 // A picture the renderer can draw (sprites, material textures, photos).
 class Texture : public Resource {
@@ -42,12 +37,6 @@ public:
     std::shared_ptr<Texture> texture;
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
-};
-
-// Friction and bounce of a collider.
-class PhysicMaterial : public Resource {
-public:
-    float dynamicFriction = 0.6f, staticFriction = 0.6f, bounciness = 0;
 };
 
 class TextAsset : public Resource {

@@ -176,7 +176,7 @@ float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 bool Corners(const Collider& c, Vector3 (&out)[8]) {
     const Transform& t = c.transform();
     Vector3 s = t.lossyScale();
-    Vector3 centre, half;
+    Vector3 centre;
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
         for (int i = 0; i < 8; ++i)
             out[i] = t.TransformPoint(box->center + Vector3{(i & 1 ? 0.5f : -0.5f) * box->size.x,

@@ -7,14 +7,15 @@
 //   bouncy->bounciness = 1; bouncy->dynamicFriction = bouncy->staticFriction = 0;
 //   bouncy->bounceCombine = engine::PhysicMaterialCombine::Maximum;
 //   ball.sharedMaterial = bouncy;
-#include <string>
+#include "engine/data/Resource.h"
 
 namespace engine {
 
 enum class PhysicMaterialCombine { Average, Minimum, Multiply, Maximum };
 
-struct PhysicMaterial {
-    std::string name;
+// Also a resource, so content can load one by path ("PhysicMaterials/...").
+class PhysicMaterial : public Resource {
+public:
     float dynamicFriction = 0.6f;   // friction while sliding (the one the simulation uses)
     float staticFriction = 0.6f;    // friction at rest (kept for content; the sliding value is used)
     float bounciness = 0;           // 0: no bounce, 1: leaves as fast as it came

@@ -52,7 +52,7 @@ public:
 
 class Collider;
 class Rigidbody;
-struct PhysicMaterial;
+class PhysicMaterial;
 
 // What a ray hit: the collider, where and how far along the ray.
 struct RaycastHit {

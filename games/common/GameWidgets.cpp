@@ -30,4 +30,15 @@ ui::Panel& AddTopBar(Transform& parent, Component& game, const std::string& back
     return bar;
 }
 
+Camera& AddFlatCamera(Vector3 position, Color background) {
+    auto& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().localPosition = position;
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    camera.backgroundColor = background;
+    return camera;
+}
+
 }  // namespace GameWidgets

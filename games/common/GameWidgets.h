@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 
 namespace GameWidgets {
@@ -14,5 +15,9 @@ engine::ui::Label& AddCounter(engine::Transform& parent, const std::string& name
 // The bar along the top of a game's screen ("TopBar"), with a back button on its left that
 // calls `game`'s `backOperation`; the bar itself lets presses through to the game.
 engine::ui::Panel& AddTopBar(engine::Transform& parent, engine::Component& game, const std::string& backOperation);
+
+// The main camera of a flat game ("Main Camera"), at `position` looking along +z,
+// orthographic and 10 world units from the bottom of the screen to the top.
+engine::Camera& AddFlatCamera(engine::Vector3 position, engine::Color background);
 
 }  // namespace GameWidgets

@@ -85,13 +85,7 @@ void BuildResultScreen(Transform& root, GameMemeoyController& game) {
 namespace MemoryScene {
 
 void Build() {
-    auto& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0, 0.6f, -10};
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 5;
-    camera.backgroundColor = kTable;
+    GameWidgets::AddFlatCamera({0, 0.6f, -10}, kTable);
 
     // The table sets how wide the deck is laid out, in world units.
     GameObject::Create("Table").transform().localScale = {7.2f, 7.2f, 1};

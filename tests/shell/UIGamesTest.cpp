@@ -127,7 +127,9 @@ TEST(Selector, ShowsTheBannerWhileItIsOpenAndHidesItWhenLeft) {
     EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"hide", "show 7"}));  // the old one left, the new one opened
     game.Click("//SelectGames_PuzzleMenu");
     game.RunFrames(2);
-    EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"hide", "show 7", "hide"}));
+    // The selector's banner went as it left; the jigsaw's menu shows its own.
+    EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"hide", "show 7", "hide", "show 7"}));
+    EXPECT_EQ(game.SceneName(), "PuzzleMenu");
 }
 
 TEST(Selector, TheMoreGamesPanelOpensAStorePageAndClosesHalfASecondAfterClose) {

@@ -1,0 +1,5 @@
+#pragma once
+// The jigsaw's board scene "PuzzleGame".
+namespace PuzzleGameScene {
+void Build();
+}
