@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "games/breakout/BreakOutScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/jump/JumpScene.h"
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/pipes/PipesScenes.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -111,8 +114,8 @@ const std::vector<MiniGame>& All() {
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
-        InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
-        InSelector("GameJump", "Jump", "jump").StandIn(),
+        InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
+        InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),
@@ -122,8 +125,11 @@ const std::vector<MiniGame>& All() {
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
         // The pipe puzzle's screens, whose menu is the start of its own build.
-        Reached(SceneNames::Main, "Pipes", "pipes").With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
-            .OnlyIn({PipesApp}).StandIn(),
+        Game(SceneNames::Main, "Pipes", "pipes", true)
+            .With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
+            .OnlyIn({PipesApp})
+            .Builds({PipesScenes::BuildMain, PipesScenes::BuildMissions, PipesScenes::BuildLevels, PipesScenes::BuildGame,
+                     PipesScenes::BuildOptions, PipesScenes::BuildHowToPlay, PipesScenes::BuildAbout}),
     };
     return games;
 }
