@@ -25,8 +25,7 @@ struct Home {
     RepeatStateMachine* voiceRepeat = nullptr;
     engine::Camera* camera = nullptr;
     engine::ui::Canvas* actionButtons = nullptr;
-    engine::GameObject* stories = nullptr;          // "Stories": the home's story members and their props go under it
-    engine::ui::Widget* storyButtons = nullptr;     // "StoryButtons": a row along the bottom for the stories' buttons
+    std::vector<std::pair<int, std::string>> stories;   // the stories' buttons: number and caption
 };
 
 // The main camera looking at the character's spot, over `background`.
@@ -38,8 +37,8 @@ void Build();
 Home BuildWithMenu(PlayerAniController::PlayerType type, const std::string& name = "");
 // The home of any character; without the menu, with its own action buttons when asked.
 Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true, const std::string& name = "");
-// The home menu and the stories' place; the menu's actions go to `current()` (empty: the home's character;
-// a home of two characters picks one after the build).
+// The home menu with the home's story buttons; the menu's actions go to `current()` (empty: the home's
+// character; a home of two characters picks one after the build).
 void BuildMenu(Home& home, std::function<PlayerAniController*()> current = {});
 
 }  // namespace HomeScene

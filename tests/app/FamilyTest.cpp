@@ -39,7 +39,6 @@ TEST_F(Family, EveryCharacterAppHasItsCharacterAtHomeWithTheMenuAndAWayToItsWard
         ASSERT_NE(character, nullptr);
         EXPECT_EQ(character->CurrentPlayerType, sibling.type);
         EXPECT_TRUE(game.Active("UIReplace/UI Root/MainPanel"));
-        EXPECT_NE(game.Find("//StoryButtons"), nullptr);  // where the stories put their buttons
         game.Click("//GoDress");
         game.RunFrames(2);
         EXPECT_EQ(game.SceneName(), "DressScene");
