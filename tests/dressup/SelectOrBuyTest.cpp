@@ -182,3 +182,21 @@ TEST_F(Wardrobe, TheParrotGuideShowsAfterTwoSecondsUnlessAParrotWasTapped) {
     EXPECT_EQ(game.Field("ParrotTwo/Body/ArmL", "MaterialSlots.slot.Wings"), "Parrots/Blue/Wings");
     EXPECT_EQ(game.Field("ParrotOne", "MaterialSlots.slot.Body"), "Parrots/Green/Body");
 }
+
+TEST_F(Wardrobe, TheGirlsSuitInTheShopAndAtHomeAndAStoredSuitThatIsNone) {
+    {
+        auto game = Start("prettygirl", "", [] { PlayerPrefs::SetInt("CurrentGirlIndex", 7); });
+        EXPECT_TRUE(Log::Contains("DressControlGirl: stored CurrentGirlIndex 7 is out of range"));
+        EXPECT_EQ(game.Field("PrettyGirl", "MaterialSlots.slot.Top"), "Girl/Top_1");
+        EXPECT_FALSE(game.Active("//Scarf"));  // the first suit has none
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentGirlIndex", 0), 7);
+        game.Click("//ClickButton_1");  // 30 coins: with a scarf
+        EXPECT_EQ(game.Field("PrettyGirl", "MaterialSlots.slot.Scarf"), "Girl/Scarf_2");
+        EXPECT_TRUE(game.Active("//Scarf"));
+        EXPECT_EQ(PlayerPrefs::GetInt("CurrentGirlIndex", 0), 1);
+    }
+    auto game = Start("prettygirl", "GameScene", [] { PlayerPrefs::SetInt("CurrentGirlIndex", 2); });
+    EXPECT_EQ(game.Field("PrettyGirl", "MaterialSlots.slot.Shoes"), "Girl/Shoes_3");
+    EXPECT_EQ(game.Field("PrettyGirl", "DressControlGirl.InStoreScene"), "false");
+    EXPECT_TRUE(game.Active("//Scarf"));
+}
