@@ -8,6 +8,7 @@
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/roadcrossing/RoadCrossingScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -110,7 +111,7 @@ const std::vector<MiniGame>& All() {
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
-        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
+        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
         InSelector("GameJump", "Jump", "jump").StandIn(),
         // Reached from the home menu or its characters' buttons.
