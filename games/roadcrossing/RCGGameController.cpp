@@ -19,9 +19,11 @@ namespace RoadCrossing {
 namespace {
 bool Shown(const GameObject* g) { return g && g->activeSelf(); }
 
+// The label named `child` anywhere below the panel.
 void SetText(GameObject* panel, const char* child, const std::string& text) {
-    Transform* t = panel ? panel->transform().Find(child) : nullptr;
-    if (ui::Label* l = t ? t->gameObject().GetComponent<ui::Label>() : nullptr) l->text = text;
+    if (!panel) return;
+    for (ui::Label* l : panel->GetComponentsInChildren<ui::Label>(true))
+        if (l->gameObject().name == child) l->text = text;
 }
 }  // namespace
 

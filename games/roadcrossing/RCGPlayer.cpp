@@ -86,8 +86,9 @@ void RCGPlayer::Update() {
         }
     }
 
-    if (!isMoving && nextMove != "stop" && nextMove != currentMove) {
-        Move(nextMove);
+    // A request for the hop just made is dropped too, so that it cannot come back after a later move.
+    if (!isMoving && nextMove != "stop") {
+        if (nextMove != currentMove) Move(nextMove);
         nextMove = "stop";
     }
 }
