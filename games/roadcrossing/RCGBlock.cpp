@@ -1,7 +1,6 @@
 #include "games/roadcrossing/RCGBlock.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/core/Templates.h"
+#include "games/common/TouchBlock.h"
 #include "engine/physics/Physics.h"
 
 using namespace engine;
@@ -23,18 +22,8 @@ void RCGBlock::OnTriggerEnter(Collider& other) {
         }
         if (!self) return;  // a message removed the block
     }
-    if (Animation* anim = GetComponent<Animation>(); anim && !hitAnimation.empty()) {
-        anim->Stop();
-        anim->Play(hitAnimation);
-    }
-    if (isRemovable) {
-        removeAfterTouches -= 1;
-        if (removeAfterTouches <= 0) {
-            if (!deathEffect.empty()) Templates::Instantiate(deathEffect, transform().position(), Quaternion::identity());
-            Destroy(&gameObject());
-        }
-    }
-    PlayOnTagged(soundSourceTag, soundHit);
+    TouchBlock::AfterTouch(*this, {hitAnimation, isRemovable, deathEffect, 0, soundSourceTag, soundHit},
+                           removeAfterTouches);
 }
 
 void RCGBlock::Publish(Fields& f) const {

@@ -1,6 +1,7 @@
 #include "games/roadcrossing/RCGShop.h"
 
 #include "engine/data/PlayerPrefs.h"
+#include "games/common/ShopItems.h"
 #include "shell/PlayerPrefsKey.h"
 
 using namespace engine;
@@ -19,24 +20,7 @@ void RCGShop::Start() {
     UpdateItems();
 }
 
-void RCGShop::UpdateItems() {
-    for (int i = 0; i < int(shopItems.size()); ++i) {
-        Types::ShopItem& item = shopItems[size_t(i)];
-        item.lockState = PlayerPrefs::GetInt(item.playerPrefsName, item.lockState);
-        if (!item.itemButton) continue;
-        item.itemButton->color = unselectedColor;
-        Transform* price = item.itemButton->transform().Find("TextPrice");
-        if (item.lockState < 1) {
-            if (price) {
-                price->gameObject().SetActive(true);
-                if (auto* l = price->gameObject().GetComponent<ui::Label>()) l->text = std::to_string(item.costToUnlock);
-            }
-        } else {
-            if (price) price->gameObject().SetActive(false);
-            if (i == currentItem) item.itemButton->color = selectedColor;
-        }
-    }
-}
+void RCGShop::UpdateItems() { ShopItems::Refresh(shopItems, currentItem, unselectedColor, selectedColor); }
 
 void RCGShop::BuyItem(int itemNumber) {
     if (itemNumber < 0 || itemNumber >= int(shopItems.size())) return;
