@@ -73,7 +73,7 @@ engine::Routine LevelsTable::CreateLevels() {
         auto& b = ui::Create<ui::Button>("Level-" + std::to_string(i + 1), *page);
         b.Place({0.5f, 0.5f}, {(float(col) - float(columnsPerGroup - 1) / 2) * (cellW + 40), 187.5f - float(row) * (cellH + 20)},
                 {cellW, cellH});
-        b.color = MenuWidgets::Sky;
+        b.color = MenuWidgets::Paper;
         auto& level = b.gameObject().AddComponent<TableLevel>();
         level.ID = i + 1;
         auto& lock = ui::Create<ui::Image>("Lock", b);

@@ -1,10 +1,12 @@
 #include "games/pipes/PipesScenes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ads/DirectAds.h"
 #include "engine/data/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScrollPanel.h"
 #include "engine/ui/UI.h"
@@ -44,23 +46,31 @@ public:
     bool ClipsChildren() const override { return true; }
 };
 
-struct Screen {
+// The canvas's height in layout units: 720 on a landscape screen, more on a portrait one.
+float CanvasHeight() {
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    return w > 0 && w * 720 < h * 1280 ? 1280 * h / w : 720;
+}
+
+struct ScreenParts {
     Transform* root = nullptr;
     UIEvents* events = nullptr;
     EscapeEvent* escape = nullptr;
 };
 
 // Camera, the persistent objects, the buttons' controller, the back key and the backdrop.
-Screen Begin(const char* title, Color background) {
+ScreenParts Begin(const char* title, Color background) {
     auto& cam = GameObject::Create("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().backgroundColor = background;
     GameObject::Create("SingletonManager").AddComponent<SingletonManager>().values = PuzzleSingletons();
-    Screen s;
+    ScreenParts s;
     s.events = &GameObject::Create("UIEvents").AddComponent<UIEvents>();
     s.escape = &GameObject::Create("EscapeEvent").AddComponent<EscapeEvent>();
     // The camera's colour is the background, so the puzzle's bubbles show between it and the screen.
     auto& canvas = ui::CreateCanvas("Canvas");
+    // A screen narrower than the layout (portrait) fits the layout's width, a wider one its height.
+    canvas.matchWidthOrHeight = CanvasHeight() > 720 ? 0.f : 1.f;
     s.root = &canvas.transform();
     if (title && *title) AddLabel(*s.root, "Title", title, {0.5f, 1}, {0, -60}, {900, 100}, 72).bold = true;
     return s;
@@ -124,7 +134,7 @@ void AddScrollingText(Transform& parent, const std::vector<std::string>& lines, 
     scroll.scrollRange = {size.y, size.y + height};
 }
 
-void AddBackdrop(Screen& s) {
+void AddBackdrop(ScreenParts& s) {
     auto& black = ui::Create<ui::Panel>("BlackArea", *s.root);
     black.Stretch();
     black.color = {0, 0, 0, 0.35f};
@@ -133,7 +143,7 @@ void AddBackdrop(Screen& s) {
 }
 
 // A dialog named `name` with a message and buttons added by `fill` into its box.
-Dialog& AddDialog(Screen& s, const std::string& name, const std::string& message, Vector2 size = {640, 400}) {
+Dialog& AddDialog(ScreenParts& s, const std::string& name, const std::string& message, Vector2 size = {640, 400}) {
     auto& holder = GameObject::Create(name, s.root);
     auto& dialog = holder.AddComponent<Dialog>();
     auto& box = Framed(AddModal(holder.transform(), "Content", size), "Pipes/Dialog");
@@ -150,11 +160,11 @@ void YesNo(Dialog& d, UIEvents& events, const std::string& op) {
     AddCallButton(Box(d), events, op, "NoButton", "No", {0.5f, 0.5f}, {130, -100}, {220, 100}, Berry);
 }
 
-void BackButton(Screen& s, const std::string& operation) {
+void BackButton(ScreenParts& s, const std::string& operation) {
     AddCallButton(*s.root, *s.events, operation, "", "Back", {0, 1}, {110, -60}, {180, 90}, Sky);
 }
 
-void BackKeyLoads(Screen& s, void (UIEvents::*load)()) {
+void BackKeyLoads(ScreenParts& s, void (UIEvents::*load)()) {
     s.escape->escapeEvent = [e = Weak<UIEvents>(s.events), load] {
         if (e) (e.get()->*load)();
     };
@@ -164,7 +174,7 @@ void BackKeyLoads(Screen& s, void (UIEvents::*load)()) {
 namespace PipesScenes {
 
 void BuildMain() {
-    Screen s = Begin("Pipe Puzzle", kWater);
+    ScreenParts s = Begin("Pipe Puzzle", kWater);
     auto& ads = GameObject::Create("DirectAds").AddComponent<DirectAds>();
     (void)ads;
     auto& e = *s.events;
@@ -188,7 +198,7 @@ void BuildMain() {
 }
 
 void BuildMissions() {
-    Screen s = Begin("Missions", kWater);
+    ScreenParts s = Begin("Missions", kWater);
     GameObject::Create("Missions").AddComponent<Missions>();
     const auto& all = Content::Missions();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -220,7 +230,7 @@ void BuildMissions() {
 }
 
 void BuildLevels() {
-    Screen s = Begin("Levels", kWater);
+    ScreenParts s = Begin("Levels", kWater);
     auto& score = ui::Create<ui::Panel>("Score", *s.root);
     score.Place({1, 1}, {-160, -60}, {260, 80});
     score.color = Color::clear();
@@ -228,7 +238,7 @@ void BuildLevels() {
     AddLabel(score.transform(), "StarsCount", "", {0.5f, 0.5f}, {0, 0}, {260, 80}, 44);
     auto& window = ui::Create<ClipArea>("ScrollSlider", *s.root);
     window.Place({0.5f, 0.5f}, {0, -20}, {900, 520});
-    window.color = Color(1, 1, 1, 0.25f);
+    window.color = Color(0.08f, 0.4f, 0.75f, 0.35f);
     auto& content = ui::Create<ui::Panel>("Content", window);
     content.anchorMin = content.anchorMax = {0, 0.5f};
     content.pivot = {0, 0.5f};
@@ -268,7 +278,7 @@ void BuildLevels() {
 }
 
 void BuildGame() {
-    Screen s = Begin("", kDeep);
+    ScreenParts s = Begin("", kDeep);
     auto& e = *s.events;
     Transform& root = *s.root;
     auto& bar = ui::Create<ui::Panel>("TopBar", root);
@@ -316,11 +326,13 @@ void BuildGame() {
     }
 
     auto& grid = ui::Create<ui::Panel>("Grid", root);
-    grid.Place({0.5f, 0.5f}, {0, -80}, {1000, 520});
+    // The grid's area fills the screen below the bars (taller on a portrait screen).
+    const Vector2 area{1000, std::max(520.f, CanvasHeight() - 300)};
+    grid.Place({0.5f, 0.5f}, {0, -80}, area);
     grid.color = Color::clear();
     grid.raycastTarget = false;
     auto& cells = ui::Create<ui::Panel>("GridCells", grid);
-    cells.Place({0.5f, 0.5f}, {0, 0}, {1000, 520});
+    cells.Place({0.5f, 0.5f}, {0, 0}, area);
     cells.color = Color::clear();
     cells.raycastTarget = false;
 
@@ -338,17 +350,18 @@ void BuildGame() {
     hint.raycastTarget = false;
     hint.SetEnabled(false);
     game.rotateHint = &hint;
-    auto& completed = AddLabel(root, "CompletedText", "Well done!", {0.5f, 0.5f}, {0, 0}, {800, 140}, 96);
-    completed.bold = true;
-    completed.color = MenuWidgets::Sun;
-    completed.gameObject().SetActive(false);
-    game.completedText = &completed.gameObject();
     auto& tutorial = AddLabel(root, "Tutorial", "Tap a pipe to turn it!", {0.5f, 0}, {0, 60}, {900, 80}, 48);
     tutorial.bold = true;
     tutorial.color = MenuWidgets::Paper;
     GameObject::Create("Hint").AddComponent<Hint>().animator = &tutorial.gameObject();
 
     AddBackdrop(s);
+    // The caption shows over the backdrop.
+    auto& completed = AddLabel(root, "CompletedText", "Well done!", {0.5f, 0.5f}, {0, 0}, {800, 140}, 96);
+    completed.bold = true;
+    completed.color = MenuWidgets::Sun;
+    completed.gameObject().SetActive(false);
+    game.completedText = &completed.gameObject();
     auto& pause = AddDialog(s, "PauseDialog", "Paused");
     AddCallButton(Box(pause), e, "ResumeGameButtonEvent", "", "Play on", {0.5f, 0.5f}, {-130, -100}, {240, 100}, Grass);
     AddCallButton(Box(pause), e, "LoadLevelsScene", "", "Levels", {0.5f, 0.5f}, {130, -100}, {240, 100}, Sky);
@@ -393,7 +406,7 @@ void BuildGame() {
 }
 
 void BuildOptions() {
-    Screen s = Begin("Options", kWater);
+    ScreenParts s = Begin("Options", kWater);
     auto& options = GameObject::Create("Options").AddComponent<Options>();
     AddLabel(*s.root, "MusicLabel", "Music", {0.5f, 0.5f}, {-300, 80}, {300, 80}, 52);
     AddLabel(*s.root, "SFXLabel", "Sounds", {0.5f, 0.5f}, {-300, -80}, {300, 80}, 52);
@@ -410,7 +423,7 @@ void BuildOptions() {
 }
 
 void BuildHowToPlay() {
-    Screen s = Begin("How to play", kWater);
+    ScreenParts s = Begin("How to play", kWater);
     // A pipe turning before the child's eyes, next to the words.
     auto& piece = AddPicture(*s.root, "TurningPipe", "Pipes/Corner-TR-Connected", {0, 0.5f}, {200, -20}, {220, 220});
     auto& turn = piece.gameObject().AddComponent<Rotate>();
@@ -427,7 +440,7 @@ void BuildHowToPlay() {
 }
 
 void BuildAbout() {
-    Screen s = Begin("About", kWater);
+    ScreenParts s = Begin("About", kWater);
     AddScrollingText(*s.root, {"Pipe Puzzle", "made for little plumbers.", "Pictures and sounds", "drawn by our team."},
                      {-250, -40}, {640, 400});
     AddCallButton(*s.root, *s.events, "OpenLink", "https://example.org/pipes", "Our website", {0.5f, 0.5f}, {330, 60},
