@@ -8,6 +8,8 @@
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/skyflight/SFGGameScene.h"
+#include "games/skyflight/SFGMenuScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -108,7 +110,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
-        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
+        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
         InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
