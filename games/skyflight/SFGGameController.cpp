@@ -103,8 +103,13 @@ void SFGGameController::Update() {
     }
     if (isGameOver) return;
     AdvanceGround();
-    HoldInLimits();
     Steer();
+}
+
+// After the bird's move of the frame, so that it is never seen outside.
+void SFGGameController::LateUpdate() {
+    if (startDelay > 0 || isGameOver) return;
+    HoldInLimits();
 }
 
 // The tiles leapfrog: the one the bird has left behind goes to the front.
@@ -345,7 +350,11 @@ void SFGGameController::Restart() {
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
 }
 
-void SFGGameController::MainMenu() { SceneManager::LoadScene(mainMenuLevelName); }
+// Left from the pause panel (or by the back key while paused), the next scene must not stand still.
+void SFGGameController::MainMenu() {
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(mainMenuLevelName);
+}
 
 void SFGGameController::Exit() {
     if (_leaving) return;  // a second press or the back key while an ad shows
@@ -383,7 +392,10 @@ void SFGGameController::Exit() {
     }
 }
 
-void SFGGameController::BackToHome() { SceneManager::LoadScene(HomeScene); }
+void SFGGameController::BackToHome() {
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene(HomeScene);
+}
 
 void SFGGameController::AdsHomeCall() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->InterstitialClosed.Remove(this, "AdsHomeCall");

@@ -70,6 +70,7 @@ public:
     SFGGameController();
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void Publish(engine::Fields& f) const override;
 
     // Buttons.

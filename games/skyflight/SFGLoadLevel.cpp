@@ -22,7 +22,7 @@ SFGLoadLevel::SFGLoadLevel() {
     Bind("OpenNow", &SFGLoadLevel::OpenNow);
 }
 
-void SFGLoadLevel::Start() {
+void SFGLoadLevel::Awake() {
     if (!soundSource && !soundSourceTag.empty())
         if (GameObject* g = GameObject::FindWithTag(soundSourceTag)) soundSource = g->GetComponent<AudioSource>();
     if (loadOnClick)
@@ -33,6 +33,12 @@ void SFGLoadLevel::Update() {
     if (backKey && Input::GetKeyDown(KeyCode::Escape)) LoadLevel();
 }
 
+bool SFGLoadLevel::AnyLoading() {
+    for (const SFGLoadLevel* l : GameObject::FindObjectsOfType<SFGLoadLevel>(true))
+        if (l->_loading) return true;
+    return false;
+}
+
 // Once a load is on its way, further presses (and the back key) wait for it.
 void SFGLoadLevel::Begin() {
     _loading = true;
@@ -41,7 +47,7 @@ void SFGLoadLevel::Begin() {
 }
 
 void SFGLoadLevel::LoadLevel() {
-    if (_loading) return;
+    if (AnyLoading()) return;
     Begin();
     _scene = levelName;
     if (!transition.empty()) Invoke("MakeTransition", std::max(0.f, loadDelay - 1));
@@ -49,7 +55,7 @@ void SFGLoadLevel::LoadLevel() {
 }
 
 void SFGLoadLevel::RestartLevel() {
-    if (_loading) return;
+    if (AnyLoading()) return;
     Begin();
     _scene = SceneManager::ActiveSceneName();
     MakeTransition();
@@ -57,7 +63,7 @@ void SFGLoadLevel::RestartLevel() {
 }
 
 void SFGLoadLevel::LoadURL() {
-    if (_loading) return;
+    if (AnyLoading()) return;
     Begin();
     Invoke("OpenNow", loadDelay);
 }

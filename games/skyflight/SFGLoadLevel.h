@@ -24,7 +24,7 @@ public:
     bool backKey = false;                           // the back key runs LoadLevel() too (the menu's way back)
 
     SFGLoadLevel();
-    void Start() override;
+    void Awake() override;
     void Update() override;
     void Publish(engine::Fields& f) const override;
 
@@ -33,6 +33,8 @@ public:
     void LoadURL();
 
 private:
+    // A load of any of the scene's buttons is on its way.
+    static bool AnyLoading();
     void Begin();
     void MakeTransition();
     void LoadNow();

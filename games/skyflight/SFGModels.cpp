@@ -63,7 +63,7 @@ void Cloud(Transform& tile, Vector3 at) {
 
 void Hill(Transform& tile, Vector3 at, Vector3 size) {
     auto& hill = CreatePrimitive("Hill", PrimitiveType::Sphere, &tile, at, size, kHill);
-    AddObstacle(hill, 0.5f);
+    AddObstacle(hill, 0.25f);  // as high as the hill looks
     hill.gameObject().AddComponent<SFGRandomizeTransform>().randomHorizontal = 3;
 }
 
