@@ -29,7 +29,7 @@ void Usage(bool commands = false) {
     std::cout << "usage: chatty [--headless | --window] [--app NAME] [--scene NAME] [--script FILE|-]\n"
                  "              [--data-dir DIR] [--fresh-data] [--seed N] [--size WxH]\n"
                  "              [--clock 2026-12-24T10:00:00] [--frame-time SECONDS] [--assets DIR]\n"
-                 "              [--catalog-url URL] [--image-server URL]\n";
+                 "              [--catalog-url URL] [--image-server URL] [--pipes-storage prefs|binary|xml]\n";
     if (!commands) return;
     std::cout << "\nScript commands (docs/driver.md tells more):\n";
     for (const auto& entry : engine::Driver::CommandTable())

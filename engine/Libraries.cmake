@@ -40,3 +40,7 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 target_include_directories(engine PRIVATE ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine PRIVATE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+# XML documents (engine/data/Xml.cpp); the header stays inside the engine.
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+target_link_libraries(engine PRIVATE PkgConfig::PUGIXML)

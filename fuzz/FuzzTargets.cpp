@@ -9,6 +9,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/Png.h"
 #include "engine/driver/Driver.h"
+#include "games/pipes/ProgressCodec.h"
 
 namespace fuzz {
 
@@ -132,6 +133,37 @@ std::string PrefsStore(const std::uint8_t* data, std::size_t size) {
         if (i > 0 && !((*entries)[i - 1].key < e.key)) return "keys not sorted and unique";
     }
     return "";
+}
+
+namespace {
+// Records that load must hold stars 0 to 3 and survive a second trip through the codec unchanged.
+std::string CheckProgress(const Pipes::MissionsData& loaded, std::string (*encode)(const Pipes::MissionsData&),
+                          bool (*decode)(std::string_view, Pipes::MissionsData&, std::string*)) {
+    for (const auto& m : loaded)
+        for (const auto& l : m.levelsData)
+            if (int(l.starsNumber) < 0 || int(l.starsNumber) > 3) return "stars outside 0 to 3 loaded";
+    Pipes::MissionsData again;
+    std::string error;
+    if (!decode(encode(loaded), again, &error)) return "a loaded record does not load again: " + error;
+    if (again != loaded) return "a loaded record changed on a second trip";
+    return "";
+}
+}  // namespace
+
+std::string PipesBinary(const std::uint8_t* data, std::size_t size) {
+    Pipes::MissionsData out;
+    std::string error;
+    if (!Pipes::ProgressCodec::DecodeBinary(Text(data, size), out, &error))
+        return error.empty() ? "a failed load gave no reason" : "";
+    return CheckProgress(out, Pipes::ProgressCodec::EncodeBinary, Pipes::ProgressCodec::DecodeBinary);
+}
+
+std::string PipesXml(const std::uint8_t* data, std::size_t size) {
+    Pipes::MissionsData out;
+    std::string error;
+    if (!Pipes::ProgressCodec::DecodeXml(Text(data, size), out, &error))
+        return error.empty() ? "a failed load gave no reason" : "";
+    return CheckProgress(out, Pipes::ProgressCodec::EncodeXml, Pipes::ProgressCodec::DecodeXml);
 }
 
 }  // namespace fuzz

@@ -16,6 +16,9 @@ std::string Png(const std::uint8_t* data, std::size_t size);
 std::string DriverLine(const std::uint8_t* data, std::size_t size);
 // The preference store "prefs.db" as read back.
 std::string PrefsStore(const std::uint8_t* data, std::size_t size);
+// The pipe puzzle's progress file in its binary and its XML form.
+std::string PipesBinary(const std::uint8_t* data, std::size_t size);
+std::string PipesXml(const std::uint8_t* data, std::size_t size);
 
 // One harness: its name (the corpus folder fuzz/corpus/NAME) and its function.
 struct Target {
@@ -27,6 +30,8 @@ inline constexpr Target kTargets[] = {
     {"png", Png},
     {"driver_line", DriverLine},
     {"prefs_store", PrefsStore},
+    {"pipes_binary", PipesBinary},
+    {"pipes_xml", PipesXml},
 };
 
 }  // namespace fuzz

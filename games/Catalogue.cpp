@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "games/breakout/BreakOutScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/jump/JumpScene.h"
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/pipes/PipesScenes.h"
 #include "games/skyflight/SFGGameScene.h"
 #include "games/skyflight/SFGMenuScene.h"
+#include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -111,10 +115,10 @@ const std::vector<MiniGame>& All() {
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
-        InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
+        InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
-        InSelector("GameBreakOut", "Bricks", "breakout").StandIn(),
-        InSelector("GameJump", "Jump", "jump").StandIn(),
+        InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
+        InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),
@@ -124,8 +128,11 @@ const std::vector<MiniGame>& All() {
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
         // The pipe puzzle's screens, whose menu is the start of its own build.
-        Reached(SceneNames::Main, "Pipes", "pipes").With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
-            .OnlyIn({PipesApp}).StandIn(),
+        Game(SceneNames::Main, "Pipes", "pipes", true)
+            .With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})
+            .OnlyIn({PipesApp})
+            .Builds({PipesScenes::BuildMain, PipesScenes::BuildMissions, PipesScenes::BuildLevels, PipesScenes::BuildGame,
+                     PipesScenes::BuildOptions, PipesScenes::BuildHowToPlay, PipesScenes::BuildAbout}),
     };
     return games;
 }

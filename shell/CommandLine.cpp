@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "ads/MoreAppsHandler.h"
+#include "games/pipes/DataManager.h"
 
 namespace CommandLine {
 
@@ -8,6 +9,11 @@ bool TakeGameOption(const std::string& option, const std::function<bool(std::str
     // Where the more-apps catalogue and its icons come from, so a person or a test can use a server of their own.
     if (option == "--catalog-url") return value(MoreAppsHandler::CatalogUrlOverride);
     if (option == "--image-server") return value(MoreAppsHandler::ImageServerOverride);
+    // The pipe puzzle's storage form: prefs, binary or xml (a developer switch).
+    if (option == "--pipes-storage") {
+        std::string form;
+        return value(form) && Pipes::ParseSerilizationMethod(form, Pipes::DataManager::defaultSerilizationMethod);
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/ShellScenes.h"
 
+#include "ads/AnalyticsStarter.h"
+
 #include "ads/MobileAdsManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Resources.h"
@@ -61,6 +63,7 @@ namespace ShellScenes {
 void BuildLogo() {
     auto& ads = GameObject::Create("MobileAdsManager");
     ads.AddComponent<MobileAdsManager>();
+    GameObject::Create("AnalyticsStarter").AddComponent<AnalyticsStarter>();
 
     auto& logo = GameObject::Create("Logo");
     logo.AddComponent<Logo>();

@@ -272,4 +272,17 @@ float PerlinNoise(float x, float y) {
 
 }  // namespace Mathf
 
+Plane::Plane(Vector3 inNormal, Vector3 point) : normal(inNormal.normalized()), distance(-Vector3::Dot(normal, point)) {}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+    const float along = Vector3::Dot(ray.direction, normal);
+    const float height = Vector3::Dot(ray.origin, normal) + distance;  // of the origin above the plane
+    if (std::fabs(along) < 1e-6f) {
+        enter = 0;
+        return false;
+    }
+    enter = -height / along;
+    return enter > 0;
+}
+
 }  // namespace engine

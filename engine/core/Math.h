@@ -197,4 +197,17 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+// A flat surface without edges: the points p with Dot(normal, p) + distance = 0.
+struct Plane {
+    Vector3 normal{0, 1, 0};  // of length 1
+    float distance = 0;       // from the origin, against the normal
+    Plane() = default;
+    // The plane through `point` facing `inNormal` (normalised here).
+    Plane(Vector3 inNormal, Vector3 point);
+    // Where `ray` meets the plane: true with `enter` the distance along the ray when it meets it
+    // in front of its origin; false when it runs parallel (`enter` 0) or meets it behind
+    // (`enter` the negative distance).
+    bool Raycast(const Ray& ray, float& enter) const;
+};
+
 }  // namespace engine

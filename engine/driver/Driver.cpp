@@ -1,5 +1,7 @@
 #include "engine/driver/Driver.h"
 
+#include "engine/platform/Network.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
@@ -288,6 +290,12 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
              if (!KeyCodeFromName(w[2], key)) return Bad("key " + w[1] + ": no key named " + w[2]);
              InputFeed::Key(key, w[1] == "down");
              return d.RunFrames(1) ? Ok() : kQuit;
+         }},
+        {"network", "on | off", "whether the device reports the network as reachable",
+         [](Driver&, const Words& w) {
+             if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Bad("usage: network on | off");
+             Network::SetReachable(w[1] == "on");
+             return Ok();
          }},
         {"stick", "X Y", "holds the on-screen stick at X, Y (each -1 to 1) until the next `stick`; `stick 0 0` lets go; then one frame",
          [](Driver& d, const Words& w) {

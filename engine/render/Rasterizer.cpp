@@ -13,16 +13,16 @@ namespace engine {
 
 namespace {
 // An attribute that varies linearly over the screen: value = at + dx * x + dy * y.
-struct Plane {
+struct AttributePlane {
     float at = 0, dx = 0, dy = 0;
     float At(float x, float y) const { return at + dx * x + dy * y; }
 };
 
 struct Setup {
     float ax, ay, e1x, e1y, e2x, e2y, inv;
-    Plane Make(float fa, float fb, float fc) const {
+    AttributePlane Make(float fa, float fb, float fc) const {
         float d1 = fb - fa, d2 = fc - fa;
-        Plane p;
+        AttributePlane p;
         p.dx = (d1 * e2y - d2 * e1y) * inv;
         p.dy = (d2 * e1x - d1 * e2x) * inv;
         p.at = fa - p.dx * ax - p.dy * ay;
@@ -67,7 +67,7 @@ float Visibility(const RenderSettings& fog, float distance) {
 }
 
 template <bool Textured, bool Blend, bool VertexColors, bool Fog>
-void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterStyle& s) {
+void Span(FrameBuffer& fb, int y, int x0, int x1, const AttributePlane* p, const RasterStyle& s) {
     std::uint32_t* out = fb.row(y);
     float* zb = fb.depthRow(y);
     float fy = float(y) + 0.5f;
@@ -118,7 +118,7 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const Plane* p, const RasterSt
     }
 }
 
-using SpanFn = void (*)(FrameBuffer&, int, int, int, const Plane*, const RasterStyle&);
+using SpanFn = void (*)(FrameBuffer&, int, int, int, const AttributePlane*, const RasterStyle&);
 
 template <int... I>
 constexpr std::array<SpanFn, sizeof...(I)> SpanTable(std::integer_sequence<int, I...>) {
@@ -148,7 +148,7 @@ void DrawTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex
     if (y0 >= y1) return;
 
     Setup su{a.x, a.y, b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, 1.f / area};
-    Plane planes[kCount];
+    AttributePlane planes[kCount];
     planes[kDepth] = su.Make(a.depth, b.depth, c.depth);
     planes[kQ] = su.Make(a.q, b.q, c.q);
     planes[kU] = su.Make(a.u * a.q, b.u * b.q, c.u * c.q);

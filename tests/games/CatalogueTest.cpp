@@ -102,11 +102,11 @@ TEST(GameCatalogue, ThePipePuzzlesBuildStartsAtItsMenuWhoseScreensLeadBackAndIts
     auto game = testing::Game::Start(o);
     game.RunSeconds(5.2);  // the logo
     EXPECT_EQ(game.SceneName(), SceneNames::Main);
-    game.Click("//Open_Levels");
-    game.RunFrames(2);
-    EXPECT_EQ(game.SceneName(), "Levels");
+    game.Click("//LoadMissionsScene");
+    game.RunFrames(3);
+    EXPECT_EQ(game.SceneName(), "Missions");
     game.Back();
-    game.RunFrames(2);
+    game.RunFrames(3);
     EXPECT_EQ(game.SceneName(), SceneNames::Main);
 
     SceneManager::LoadScene(SceneNames::Games);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/data/Resources.h"
 #include "engine/physics/Contacts.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -93,6 +94,26 @@ TEST_F(Bodies, AFastBallBouncesOffAThinBlockAtTheSameSpeed) {
     EXPECT_NEAR(blockLog.lastEnter.relativeVelocity.z, 30, 0.5f);  // the ball's approach as the block sees it
     ASSERT_FALSE(blockLog.lastEnter.contacts.empty());
     EXPECT_NEAR(blockLog.lastEnter.contacts[0].normal.z, 1, 1e-3f);  // from the ball towards the block
+}
+
+TEST_F(Bodies, AMaterialKeptAsAResourceIsTheOneTheColliderBouncesWith) {
+    auto stored = std::make_shared<PhysicMaterial>();
+    stored->bounciness = 1;
+    stored->dynamicFriction = stored->staticFriction = 0;
+    stored->bounceCombine = PhysicMaterialCombine::Maximum;
+    Resources::Add("PhysicMaterials/Bouncy", stored);
+    auto loaded = Resources::Load<PhysicMaterial>("PhysicMaterials/Bouncy");
+    ASSERT_EQ(loaded, stored);
+
+    Make<BoxCollider>("Wall", {0, 0, 3}, {4, 4, 0.5f});
+    auto& ball = Make<SphereCollider>("Ball", {});
+    ball.sharedMaterial = loaded;
+    auto& body = ball.gameObject().AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.SetVelocity({0, 0, 10});
+    Run(0.6);
+    EXPECT_NEAR(body.velocity().z, -10, 0.2f);
+    Resources::Clear();
 }
 
 TEST_F(Bodies, ABodyAtRestOnTheGroundStaysGroundedForTenSeconds) {
