@@ -93,7 +93,7 @@ SFGPlayerControls& AddBird(SFGGameController& game, Transform& rig) {
 void AddRing(SFGGameController& game, AudioSource& sound) {
     GameObject& ring = SFGModels::Ring({0, kBirdStart.y, 40});
     auto& r = ring.AddComponent<SFGRing>();
-    r.sound = Sound("RingPass");
+    r.sound = Sound("SFGRingPass");
     r.SoundSet = &sound;
     r.ringEdges = &ring.transform().Find("RingEdge")->gameObject();
     ring.SetActive(false);  // shown when the rings begin
@@ -192,10 +192,10 @@ void BuildResultScreen(Transform& root, SFGGameController& game) {
         game.*c.field = &number;
     }
     game.CoinLabel->color = Color::Hex(0xE08E00);
-    AddCallButton(box, game, "Restart", "", "Fly again", {0.5f, 0.5f}, {-235, -150}, {250, 100}, Grass);
-    auto& menu = AddCallButton(box, game, "MainMenu", "", "Menu", {0.5f, 0.5f}, {0, -150}, {190, 100}, Sky);
+    AddCallButton(box, game, "Restart", "", "Fly again", {0.5f, 0.5f}, {-250, -150}, {240, 100}, Grass);
+    auto& menu = AddCallButton(box, game, "MainMenu", "", "Menu", {0.5f, 0.5f}, {0, -150}, {200, 100}, Sky);
     menu.gameObject().AddComponent<SFGPlaySound>().sound = Sound("Click");
-    AddCallButton(box, game, "Exit", "", "Home", {0.5f, 0.5f}, {235, -150}, {190, 100}, Sun);
+    AddCallButton(box, game, "Exit", "", "Home", {0.5f, 0.5f}, {250, -150}, {200, 100}, Sun);
     auto& cheer = box.parent()->gameObject().AddComponent<SFGPlaySound>();
     cheer.sound = Sound("Coin");
     cheer.playOnStart = true;

@@ -23,7 +23,7 @@ void AddMusic() {
     auto& g = GameObject::Create("SFGGlobalMusic");
     g.tag = "Music";
     auto& source = g.AddComponent<AudioSource>();
-    source.clip = Sound("SkyMusic");
+    source.clip = Sound("SFGMusic");
     source.loop = true;
     source.volume = 0.6f;
     source.playOnAwake = true;

@@ -164,7 +164,7 @@ TEST(SkyFlightRings, WithoutTheTutorialThePassedFirstRingGivesRingTwoFartherAhea
     EXPECT_FLOAT_EQ(f.ring->targetPosition.y, 8);
     const float x = std::fabs(f.ring->targetPosition.x);
     EXPECT_TRUE(x >= 4 - 1e-3f && x <= 20 + 1e-3f) << f.ring->targetPosition.x;
-    EXPECT_EQ(Played("RingPass"), 1);
+    EXPECT_EQ(Played("SFGRingPass"), 1);
     EXPECT_EQ(f.controller->CurrentLives, 5);
 }
 
