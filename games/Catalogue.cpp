@@ -11,6 +11,7 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/skyflight/SFGGameScene.h"
 #include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
@@ -116,7 +117,7 @@ const std::vector<MiniGame>& All() {
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
         InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
-        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
+        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
