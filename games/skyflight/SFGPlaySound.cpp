@@ -1,6 +1,7 @@
 #include "games/skyflight/SFGPlaySound.h"
 
 #include "engine/ui/UI.h"
+#include "games/common/TaggedSound.h"
 
 using namespace engine;
 
@@ -16,10 +17,6 @@ void SFGPlaySound::OnEnable() {
     if (playOnStart) PlaySound();
 }
 
-void SFGPlaySound::PlaySound() {
-    if (soundSourceTag.empty() || !sound) return;
-    GameObject* player = GameObject::FindWithTag(soundSourceTag);
-    if (auto* source = player ? player->GetComponent<AudioSource>() : nullptr) source->PlayOneShot(sound);
-}
+void SFGPlaySound::PlaySound() { TaggedSound::PlayOnTagged(soundSourceTag, sound); }
 
 }  // namespace SkyFlightGame
