@@ -13,6 +13,8 @@
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
+#include "games/skyflight/SFGGameScene.h"
+#include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
@@ -120,7 +122,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
-        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
+        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
         InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
