@@ -11,6 +11,7 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -112,7 +113,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
-        InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
+        InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
