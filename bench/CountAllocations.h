@@ -17,6 +17,9 @@ inline std::atomic<long long> allocations{0};
 inline std::atomic<long long> liveBytes{0};  // heap bytes held through operator new
 inline std::atomic<long long> peakBytes{0};  // the most `liveBytes` has been since the last ResetPeak
 
+// When set, called on every allocation (a benchmark's tracer of where they come from).
+inline void (*onAllocation)() = nullptr;
+
 // Starts a new high-water mark from the bytes held now.
 inline void ResetPeak() { peakBytes.store(liveBytes.load()); }
 
@@ -30,6 +33,7 @@ inline void NoteBytes(long long delta) {
 
 void* operator new(std::size_t n) {
     bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::onAllocation) bench::onAllocation();
     if (void* p = std::malloc(n ? n : 1)) {
         bench::NoteBytes(static_cast<long long>(malloc_usable_size(p)));
         return p;

@@ -6,7 +6,11 @@
 // heap allocations per frame of each, and the heap's high-water mark.
 // After the run a Markdown table of the medians over the repetitions is printed
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
+// --trace-draw-allocs prints the call stack of every allocation of one drawn frame
+// of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +58,20 @@ std::map<std::string, std::vector<Row>>& Results() {
 std::vector<std::string>& Order() {
     static std::vector<std::string> order;
     return order;
+}
+
+bool traceDrawAllocs = false;
+
+// Prints the stack of the allocation being made (the tracer itself must not allocate).
+void PrintStack() {
+    static thread_local bool inside = false;
+    if (inside) return;
+    inside = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    write(STDERR_FILENO, "--\n", 3);
+    inside = false;
 }
 
 std::vector<SceneCase> Cases() {
@@ -153,6 +171,12 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             simSeconds += std::chrono::duration<double>(t1 - t0).count();
             drawSeconds += std::chrono::duration<double>(t2 - t1).count();
         }
+        if (traceDrawAllocs) {
+            std::fprintf(stderr, "== allocations of one drawn frame of %s\n", c.scene.c_str());
+            bench::onAllocation = PrintStack;
+            engine::RenderScreen(frame);
+            bench::onAllocation = nullptr;
+        }
         benchmark::DoNotOptimize(frame.row(0));
         row.simUs = simSeconds * 1e6 / kMeasuredFrames;
         row.drawMs = drawSeconds * 1e3 / kMeasuredFrames;
@@ -213,6 +237,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a.rfind("--markdown=", 0) == 0)
             markdown = a.substr(11);
+        else if (a == "--trace-draw-allocs")
+            traceDrawAllocs = true;
         else
             args.push_back(argv[i]);
     }
