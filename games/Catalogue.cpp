@@ -11,6 +11,7 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
@@ -114,7 +115,7 @@ const std::vector<MiniGame>& All() {
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
         InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
-        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
+        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
