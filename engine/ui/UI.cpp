@@ -172,7 +172,9 @@ void DrawOrderInto(std::vector<Widget*>& out) {
         Canvas* c = g->GetComponentInChildren<Canvas>();
         if (c) canvases.push_back({c->sortingOrder, g});
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // In sorting order, roots in creation order among equals (an insertion sort: a few, and no new memory).
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j].first < canvases[j - 1].first; --j) std::swap(canvases[j], canvases[j - 1]);
     out.clear();
     for (auto& [order, g] : canvases) Collect(*g, out);
 }
