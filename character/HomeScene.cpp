@@ -9,6 +9,7 @@
 #include "character/PlayMusic.h"
 #include "character/PlayerSoundControl.h"
 #include "character/RepeatStateMachine.h"
+#include "character/UIPrettyGirl.h"
 #include "character/stories/HomeStories.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UI.h"
 #include "shell/HomeMenu.h"
 #include "shell/Loader.h"
+#include "shell/UIOutDoor.h"
 #include "shell/effects/DelayHide.h"
 
 using engine::Color;
@@ -221,7 +223,8 @@ void Build() {
                              },
                              {}};
     for (const auto& [number, caption] : home.stories) menu.stories.push_back({number, caption});
-    HomeMenu::Build(menu);
+    UIOutDoor& built = HomeMenu::Build(menu);
+    UIPrettyGirl::Build(built.MainPanel->transform());
 }
 
 std::vector<std::pair<std::string, PlayerType>> CharacterScenes() {

@@ -4,6 +4,7 @@
 
 #include "games/breakout/BreakOutScene.h"
 #include "games/common/StandInScenes.h"
+#include "games/dance/SwipeDanceScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
 #include "games/jump/JumpScene.h"
@@ -119,8 +120,8 @@ const std::vector<MiniGame>& All() {
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
-        Reached("DanceAction", "Dance", "dance").StandIn(),
-        Reached("DanceScene", "Free Dance", "dance").StandIn(),
+        Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
+        Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").StandIn(),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
