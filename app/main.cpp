@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/Apps.h"
+#include "app/Monkey.h"
 #include "app/Startup.h"
 #include "engine/platform/Clock.h"
 #include "engine/data/DataFiles.h"
@@ -207,7 +208,9 @@ int Parse(int argc, char** argv, Args& a) {
     }
     if (a.freshData && !a.dataDirGiven)
         return refuse("--fresh-data needs --data-dir DIR (it never empties the default save folder unasked)");
-    if (!a.dataDirGiven) a.start.dataDir = DefaultDataDir();
+    if (a.monkeyEvents && (a.window || !a.script.empty()))
+        return refuse("--monkey runs on its own: without --window or --script");
+    if (!a.dataDirGiven) a.start.dataDir = a.monkeyEvents ? "" : DefaultDataDir();
     return 0;
 }
 
@@ -261,6 +264,28 @@ int main(int argc, char** argv) {
             std::cerr << "chatty: the data folder cannot be created: " << error << "\n";
             return 2;
         }
+    }
+
+    if (args.monkeyEvents) {
+        // The soak keeps a player's saves out of it: a scratch folder unless --data-dir says otherwise.
+        std::string scratch;
+        if (args.start.dataDir.empty()) {
+            char name[] = "/tmp/chatty-monkey-XXXXXX";
+            if (!mkdtemp(name)) {
+                std::cerr << "chatty: --monkey cannot make a scratch data folder in /tmp\n";
+                return 2;
+            }
+            args.start.dataDir = scratch = name;
+        }
+        engine::Log::SetSink([](const engine::LogLine&) {});  // the soak reports what matters
+        Monkey::Settings settings;
+        settings.start = args.start;
+        settings.events = args.monkeyEvents;
+        settings.frameTime = args.frameTime;
+        int status = Monkey::Run(settings, std::cout);
+        std::error_code ec;
+        if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+        return status;
     }
 
     std::string error;
