@@ -50,6 +50,46 @@ void Number(AnimatorController& c, const std::string& name, const std::string& t
     c.AnyState(name).When(trigger).Duration(kBlend);
     c.Transition(name, "idle").ExitTime(1).Duration(kBack);
 }
+// The stories' poses: each bool a story turns on shows its pose until it is off again. They are
+// tagged "BigAction", so touches wait and voice repeat does not listen meanwhile.
+void AddStoryPoses(AnimatorController& c) {
+    using M::StoryPose;
+    struct Pose {
+        const char* parameter;
+        const char* state;
+        StoryPose pose;
+        float length;
+    };
+    const Pose poses[] = {
+        {"Action2_Move", "storyWalk", StoryPose::Walk, 0.6f},
+        {"Move", "storyMove", StoryPose::Walk, 0.6f},          {"action4_move", "storyWalkBack", StoryPose::Walk, 0.6f},
+        {"action5_move", "storyStep", StoryPose::Walk, 0.6f},  {"action5_step", "storyRun", StoryPose::Walk, 0.35f},
+        {"Action1_Back", "storyGlide", StoryPose::Walk, 0.8f}, {"Fall", "storyFall", StoryPose::Fall, 0.8f},
+        {"Land", "storyLand", StoryPose::Land, 0.5f},          {"action5_land", "storyThump", StoryPose::Land, 0.5f},
+        {"action4_down", "storyDrop", StoryPose::Fall, 0.8f},  {"action5_roll", "storyRoll", StoryPose::Roll, 0.6f},
+        {"Action1_Roaring", "storyRoar", StoryPose::Roar, 1.0f}, {"action4_Ledge", "storyClimb", StoryPose::Climb, 1.2f},
+        {"Wash", "storyWash", StoryPose::Wash, 1.2f},
+    };
+    for (const Pose& p : poses) {
+        c.Bool(p.parameter);
+        c.State(p.state, "BigAction", p.length).Loop().Motion(M::Story(p.pose));
+        c.Transition("idle", p.state).When(p.parameter).Duration(kBlend);
+        c.Transition(p.state, "idle").WhenNot(p.parameter).Duration(kBack);
+    }
+    // Poses that follow each other while the earlier one's bool stays on.
+    struct Chain {
+        const char *from, *to, *when;
+    };
+    for (const Chain& n : {Chain{"storyStep", "storyRun", "action5_step"}, Chain{"storyStep", "storyRoll", "action5_roll"},
+                           Chain{"storyRoll", "storyThump", "action5_land"}, Chain{"storyFall", "storyLand", "Land"},
+                           Chain{"storyGlide", "storyRoar", "Action1_Roaring"}})
+        c.Transition(n.from, n.to).When(n.when).Duration(kBlend);
+    // The entry walk plays under the entry animation itself.
+    c.Bool("Prologue");
+    // Triggers of the stories: a juggle, and a jump on the trampoline.
+    Number(c, "storyJuggle", "BigAction", "Juggle", 3, M::Story(StoryPose::Juggle));
+    Number(c, "storyJump", "BigAction", "Jump", 0.5f, M::JumpUp());
+}
 }  // namespace
 
 std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bool touchedOnLegs) {
@@ -97,6 +137,8 @@ std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bo
         }
         c.AnyState(a.names.front()).When("EnterAction").Equals("ActionType", a.number).Duration(kBlend);
     }
+
+    AddStoryPoses(c);
 
     switch (type) {
         case PlayerType::Tyrannosaurus:  // its nap closes its eyes

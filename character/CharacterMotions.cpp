@@ -265,4 +265,48 @@ AnimationClip Guess() {
     return c;
 }
 
+AnimationClip Story(StoryPose pose) {
+    AnimationClip c;
+    switch (pose) {
+        case StoryPose::Walk:  // steps: feet in turn, arms swinging, a little bob
+            c.Add(kFootL, P::PositionY, Keys({{0, 0}, {0.25f, 0.18f}, {0.5f, 0}, {1, 0}}));
+            c.Add(kFootR, P::PositionY, Keys({{0, 0}, {0.5f, 0}, {0.75f, 0.18f}, {1, 0}}));
+            c.Add(kArmL, P::RotationX, Swing(30, 1));
+            c.Add(kArmR, P::RotationX, Swing(-30, 1));
+            c.Add(kBody, P::PositionY, Bumps(0.05f, 2));
+            break;
+        case StoryPose::Fall:  // arms and ears up, legs dangling
+            Wave(c, kArmL, 150, 1);
+            Wave(c, kArmR, 150, 1);
+            c.Add(kHead, P::RotationX, Constant(-15));
+            break;
+        case StoryPose::Land:  // a squash on the ground
+            Squash(c, kBody, 0.25f, 1);
+            break;
+        case StoryPose::Roar:  // head back, mouth wide
+            c.Add(kHead, P::RotationX, Swing(8, 4, -25));
+            c.Add(kMouth, P::ScaleY, Constant(3));
+            c.Add(kBody, P::RotationX, Constant(-6));
+            break;
+        case StoryPose::Climb:  // both arms up, reaching
+            c.Add(kArmL, P::RotationZ, Constant(-160));
+            c.Add(kArmR, P::RotationZ, Swing(15, 2, 160));
+            c.Add(kFootL, P::PositionY, Bumps(0.2f, 2));
+            break;
+        case StoryPose::Wash:  // a ticklish wiggle under the sponge
+            c = BellyWobble();
+            c.Add(kHead, P::RotationZ, Swing(10, 3));
+            break;
+        case StoryPose::Juggle:  // hands up and down in turn
+            Wave(c, kArmL, 90, 4);
+            Wave(c, kArmR, 90, 4);
+            c.Add(kHead, P::RotationX, Swing(8, 4, -12));
+            break;
+        case StoryPose::Roll:  // curled up, rolling over
+            c.Add(kBody, P::RotationX, Keys({{0, 0}, {1, 360}}));
+            break;
+    }
+    return c;
+}
+
 }  // namespace CharacterMotions

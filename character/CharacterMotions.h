@@ -34,4 +34,8 @@ engine::AnimationClip Dance(bool second);
 engine::AnimationClip Fight();
 engine::AnimationClip Guess();
 
+// The poses of the little stories.
+enum class StoryPose { Walk, Fall, Land, Roar, Climb, Wash, Juggle, Roll };
+engine::AnimationClip Story(StoryPose pose);
+
 }  // namespace CharacterMotions

@@ -9,6 +9,7 @@
 #include "character/PlayMusic.h"
 #include "character/PlayerSoundControl.h"
 #include "character/RepeatStateMachine.h"
+#include "character/stories/HomeStories.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,8 +88,9 @@ engine::ParticleSystem& Effect(const char* name, Color color, float speed, int b
     return p;
 }
 
-// The action buttons, in a row along the bottom edge; each calls ClickAniButton with its number.
-engine::ui::Canvas& BuildActionButtons(PlayerAniController& character) {
+// The action buttons, in a row along the bottom edge, and the stories' above them; each calls
+// ClickAniButton with its number.
+engine::ui::Canvas& BuildActionButtons(PlayerAniController& character, const std::vector<std::pair<int, std::string>>& stories) {
     auto& canvas = engine::ui::CreateCanvas("ActionButtons", {1280, 720}, 1);
     struct Action {
         int number;
@@ -114,6 +116,21 @@ engine::ui::Canvas& BuildActionButtons(PlayerAniController& character) {
         label.bold = true;
         label.color = kInk;
         x += 132;
+    }
+    x = -float(stories.size()) * 95 + 95;
+    for (const auto& [number, caption] : stories) {
+        std::string n = std::to_string(number);
+        auto& button = engine::ui::Create<engine::ui::Button>("ClickAniButton_" + n, canvas);
+        button.Place({0.5f, 0}, {x, 136}, {180, 72});
+        button.color = Color::Hex(0x8FD8FF);
+        button.AddCall(&character, "ClickAniButton", n);
+        auto& label = engine::ui::Create<engine::ui::Label>("Label", button);
+        label.Stretch();
+        label.text = caption;
+        label.fontSize = 28;
+        label.bold = true;
+        label.color = kInk;
+        x += 190;
     }
     return canvas;
 }
@@ -184,9 +201,11 @@ Home BuildFor(PlayerType type, bool withActionButtons) {
     music.AddComponent<engine::AudioSource>().volume = 0.4f;
     music.AddComponent<PlayMusic>().BackgroundMusic = Sound("HomeMusic");
 
+    for (const HomeStories::Button& b : HomeStories::Place(type, character)) home.stories.emplace_back(b.number, b.caption);
+
     home.character = &character;
     home.voiceRepeat = &repeat;
-    if (withActionButtons) home.actionButtons = &BuildActionButtons(character);
+    if (withActionButtons) home.actionButtons = &BuildActionButtons(character, home.stories);
     return home;
 }
 
@@ -194,12 +213,15 @@ void Build() {
     // The home menu carries the action buttons here.
     Home home = BuildFor(PlayerType::Cat, false);
     engine::Weak<PlayerAniController> character(home.character);
-    HomeMenu::Build({[character](const std::string& n) {
-                         if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
-                     },
-                     [character] {
-                         if (PlayerAniController* c = character.get()) c->EnterScreen();
-                     }});
+    HomeMenu::Character menu{[character](const std::string& n) {
+                                 if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
+                             },
+                             [character] {
+                                 if (PlayerAniController* c = character.get()) c->EnterScreen();
+                             },
+                             {}};
+    for (const auto& [number, caption] : home.stories) menu.stories.push_back({number, caption});
+    HomeMenu::Build(menu);
 }
 
 std::vector<std::pair<std::string, PlayerType>> CharacterScenes() {

@@ -22,6 +22,7 @@ struct Home {
     RepeatStateMachine* voiceRepeat = nullptr;
     engine::Camera* camera = nullptr;
     engine::ui::Canvas* actionButtons = nullptr;
+    std::vector<std::pair<int, std::string>> stories;   // the stories' buttons: number and caption
 };
 
 // "GameScene": the cat's home.

@@ -6,10 +6,12 @@
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
+#include "games/jump/JumpScene.h"
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
@@ -111,10 +113,10 @@ const std::vector<MiniGame>& All() {
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
         InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
-        InSelector("GameZigzag", "Zigzag", "zigzag").StandIn(),
+        InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
-        InSelector("GameJump", "Jump", "jump").StandIn(),
+        InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),

@@ -185,6 +185,14 @@ UIOutDoor& Build(const Character& character) {
     more.logOn = true;
 
     BuildMainPanel(t, menu, photo, more);
+    // The stories' buttons, in a row along the bottom edge.
+    auto& storyRow = *menu.MainPanel;
+    float x = -float(character.stories.size() - 1) * 90;
+    for (const Character::Story& s : character.stories) {
+        AddCallButton(storyRow.transform(), menu, "ClickPlayerAni", std::to_string(s.number), s.caption, {0.5f, 0},
+                      {x, 52}, {170, 72}, Sky);
+        x += 180;
+    }
     BuildMoreAppPanel(t, menu);
     FullScreenMorePanel::Build(t, menu);
     BuildRatePanel(t, menu);

@@ -6,6 +6,7 @@
 // "_moreAppsBtn"), the more-apps prompt ("MorePanel") and their controllers.
 #include <functional>
 #include <string>
+#include <vector>
 
 class UIOutDoor;
 
@@ -15,6 +16,12 @@ namespace HomeMenu {
 struct Character {
     std::function<void(const std::string&)> clickAniButton;  // plays action number "n"
     std::function<void()> enterScreen;                       // brings the character in again after a photo
+    // The character's little stories: a captioned button each, along the bottom edge.
+    struct Story {
+        int number;           // the action number the button asks for
+        std::string caption;
+    };
+    std::vector<Story> stories;
 };
 
 // Builds the menu inside the current scene build; returns its controller.

@@ -53,13 +53,19 @@ bool Sees(const Camera& cam, const GameObject& g, Vector3 center, float radius) 
 }  // namespace
 
 struct VisibilityPass : System {
+    // Kept from frame to frame, so that a pass allocates nothing once they have grown.
+    std::vector<Camera*> cameras;
+    std::vector<VisibilityListener*> now;
+
     void EndFrame() override {
         if (Listeners().empty()) return;
-        std::vector<Camera*> cameras = GameObject::FindObjectsOfType<Camera>();
-        cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->isActiveAndEnabled(); }),
-                      cameras.end());
+        cameras.clear();
+        for (GameObject* g : AllObjects())
+            if (g->alive() && g->activeInHierarchy())
+                for (const auto& c : g->components())
+                    if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && c->alive() && cam->isActiveAndEnabled()) cameras.push_back(cam);
         // A copy: a call may add or remove listeners.
-        std::vector<VisibilityListener*> now = Listeners();
+        now.assign(Listeners().begin(), Listeners().end());
         for (VisibilityListener* l : now) {
             auto& all = Listeners();
             if (std::find(all.begin(), all.end(), l) == all.end()) continue;

@@ -46,6 +46,7 @@ struct TweenData {
     bool speedBased = false, unscaled = false, autoKill = true;
     bool lookAt = false, upright = true;
     float lookAhead = 0;
+    float frontYaw = 0;  // degrees from the object's forward to its front
     std::function<void()> onComplete;
     std::function<void(int)> onWaypoint;
     std::function<void(float)> setFloat;
@@ -241,6 +242,7 @@ public:
             if (d.upright) dir.y = 0;
             if (dir.sqrMagnitude() > 1e-10f) {
                 Quaternion q = Quaternion::LookRotation(dir, Vector3::up());
+                if (d.frontYaw != 0) q = q * Quaternion::Euler(0, -d.frontYaw, 0);
                 if (d.local) t->localRotation = q;
                 else t->SetRotation(q);
             }
@@ -473,8 +475,8 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 Tween& Tween::SetSpeedBased(bool on) { WITH_TWEEN(d->speedBased = on); }
 Tween& Tween::SetUnscaled(bool on) { WITH_TWEEN(d->unscaled = on); }
 Tween& Tween::SetAutoKill(bool on) { WITH_TWEEN(d->autoKill = on); }
-Tween& Tween::SetLookAt(float lookAhead, bool upright) {
-    WITH_TWEEN(d->lookAt = true; d->lookAhead = Mathf::Clamp01(lookAhead); d->upright = upright);
+Tween& Tween::SetLookAt(float lookAhead, bool upright, float frontYaw) {
+    WITH_TWEEN(d->lookAt = true; d->lookAhead = Mathf::Clamp01(lookAhead); d->upright = upright; d->frontYaw = frontYaw);
 }
 Tween& Tween::OnComplete(std::function<void()> fn) { WITH_TWEEN(d->onComplete = std::move(fn)); }
 Tween& Tween::OnWaypointChange(std::function<void(int)> fn) { WITH_TWEEN(d->onWaypoint = std::move(fn)); }

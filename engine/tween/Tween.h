@@ -109,8 +109,10 @@ public:
     Tween& SetUnscaled(bool on = true);
     // Kept once finished (false), for a later Restart, Rewind or PlayBackwards.
     Tween& SetAutoKill(bool on);
-    // Paths only: faces along the path, looking `lookAhead` (0 to 1 of its length) ahead.
-    Tween& SetLookAt(float lookAhead, bool upright = true);
+    // Paths only: faces along the path, looking `lookAhead` (0 to 1 of its length) ahead. An
+    // object whose front is not its forward axis gives `frontYaw`, the degrees about its up
+    // axis from its forward to its front (180: it faces its back axis, -z).
+    Tween& SetLookAt(float lookAhead, bool upright = true, float frontYaw = 0);
     Tween& OnComplete(std::function<void()> fn);
     // Paths only: the index of each waypoint reached.
     Tween& OnWaypointChange(std::function<void(int)> fn);

@@ -66,6 +66,10 @@ std::vector<int> RunAndKill(const std::string& dir, const std::string& script, s
         text.append(buf, size_t(n));
         return true;
     };
+    // The kill's moment counts from the first acknowledged line, so a slow start (a
+    // sanitizer build, a busy machine) still leaves writes to kill in the middle of.
+    auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (text.find("ok 1\n") == std::string::npos && std::chrono::steady_clock::now() < startBy) readSome(50);
     auto deadline = std::chrono::steady_clock::now() + killAfter;
     while (std::chrono::steady_clock::now() < deadline) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
