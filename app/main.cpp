@@ -18,6 +18,7 @@
 #include "app/Startup.h"
 #include "engine/platform/Clock.h"
 #include "engine/data/DataFiles.h"
+#include "engine/data/Http.h"
 #include "engine/platform/Application.h"
 #include "engine/driver/Driver.h"
 #include "engine/core/Log.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
             args.start.dataDir = scratch = name;
         }
         engine::Log::SetSink([](const engine::LogLine&) {});  // the soak reports what matters
+        engine::Http::SetDownloadsTakeNoTime(true);
         Monkey::Settings settings;
         settings.start = args.start;
         settings.events = args.monkeyEvents;
@@ -321,6 +323,8 @@ int main(int argc, char** argv) {
     if (!backend) {
         backend = engine::CreateHeadlessBackend();
         backend->Open(bo);
+        // The simulated clock waits for real downloads, so a script sees what a player would.
+        engine::Http::SetDownloadsTakeNoTime(true);
     }
 
     // One run loop over either backend: a script's lines decide each frame's time (the

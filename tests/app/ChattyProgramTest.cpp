@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "engine/driver/Driver.h"
 #include "tests/support/Game.h"
+#include "tests/support/TestHttpServer.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 struct ChattyRun {
@@ -219,4 +223,32 @@ TEST(ChattyProgram, AClickOnAMissingObjectSuggestsTheNameOrTheButtonOfThatCaptio
         EXPECT_EQ(r.status, 2) << r.output;
         EXPECT_NE(r.output.find(c.suggested), std::string::npos) << r.output;
     }
+}
+
+TEST(ChattyProgram, ASlowServersCatalogueHasArrivedWhenTheScriptsWaitIsOver) {
+    // The server answers after half a second of real time; the script's simulated seconds
+    // would be over long before that unless the frames wait for the download.
+    testing::TestHttpServer server;
+    nlohmann::json doc = {{"Version", 4}, {"games", {{{"name", "Puppy Talk"}, {"pkg", "com.chatty.puppy"}, {"icon", "puppy"}}}}};
+    server.Set("/adsMore.json", testing::TestHttpServer::Reply{200, doc.dump(), 0.5});
+    std::string dir = testing::MakeTempDir();
+    std::ofstream(dir + "/s.chatty") << "wait 12\nexpect scene GameScene\nwait 0.2\n";
+    ChattyRun r = RunShell(std::string(CHATTY_BINARY) + " --headless --data-dir " + dir + "/data --catalog-url " +
+                           server.Url("/adsMore.json") + " --image-server " + server.Url() + " --script " + dir +
+                           "/s.chatty 2>&1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream stored(dir + "/data/adsMore.json");
+    std::string text((std::istreambuf_iterator<char>(stored)), {});
+    EXPECT_NE(text.find("com.chatty.puppy"), std::string::npos) << r.output;
+    auto asked = server.Requests();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "/image/puppy"), asked.end()) << r.output;  // and its icon after it
+
+    // With no address configured nothing is tried, and the run says so once.
+    ChattyRun none = Chatty("wait 12\nexpect scene GameScene\nwait 1\n");
+    EXPECT_EQ(none.status, 0) << none.output;
+    size_t said = none.output.find("no catalogue address is configured");
+    EXPECT_NE(said, std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find("no catalogue address is configured", said + 1), std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find("WWW error"), std::string::npos) << none.output;
+    testing::RemoveDir(dir);
 }
