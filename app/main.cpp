@@ -17,6 +17,7 @@
 #include "app/Monkey.h"
 #include "app/Startup.h"
 #include "engine/platform/Clock.h"
+#include "engine/audio/Audio.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Http.h"
 #include "engine/platform/Application.h"
@@ -135,6 +136,11 @@ const std::vector<Option>& Options() {
          }},
         {"--assets", "DIR", "the assets folder (default: the source tree's assets/)",
          [](Args& a, const std::string& v) { a.start.assets = v; return std::string(); }},
+        {"--no-microphone", "", "never listens: the character does not repeat what it hears",
+         [](Args&, const std::string&) {
+             engine::Microphone::TurnOff();
+             return std::string();
+         }},
         {"--monkey", "EVENTS", "the random-input soak: EVENTS random taps, swipes, keys, sounds and waits (1 to 100000000)",
          [](Args& a, const std::string& v) {
              unsigned long long n;

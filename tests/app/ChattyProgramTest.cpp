@@ -252,3 +252,18 @@ TEST(ChattyProgram, ASlowServersCatalogueHasArrivedWhenTheScriptsWaitIsOver) {
     EXPECT_EQ(none.output.find("WWW error"), std::string::npos) << none.output;
     testing::RemoveDir(dir);
 }
+
+TEST(ChattyProgram, WithTheMicrophoneTurnedOffTheCharacterNeverRepeats) {
+    const std::string script = "wait 12\nexpect scene GameScene\nmic tone 440 0.8 2\nwait 4\n"
+                               "expect field * RepeatStateMachine.recorded 0\n";
+    std::string dir = testing::MakeTempDir();
+    std::ofstream(dir + "/s.chatty") << script;
+    auto run = [&](const std::string& option) {
+        return RunShell(std::string(CHATTY_BINARY) + " --headless " + option + " --data-dir " + dir + "/data --script " +
+                        dir + "/s.chatty 2>&1");
+    };
+    EXPECT_EQ(run("").status, 1);  // it heard the tone and repeated it
+    ChattyRun off = run("--no-microphone");
+    EXPECT_EQ(off.status, 0) << off.output;
+    testing::RemoveDir(dir);
+}
