@@ -207,6 +207,7 @@ bool IsPointerOverWidget() { return WidgetAt(Input::mousePosition()) != nullptr;
 // Routes the pointer to the control under it, before the components' updates.
 struct PointerSystem : System {
     Weak<Selectable> pressed;
+    Weak<Selectable> selected;
 
     static Selectable* ControlOf(Widget* w) {
         for (Transform* t = w ? &w->transform() : nullptr; t; t = t->parent())
@@ -236,13 +237,22 @@ struct PointerSystem : System {
             }
             pressed.reset();
         }
+        if (Input::GetButtonDown("Submit"))
+            if (auto* b = dynamic_cast<Button*>(selected.get()))
+                if (b->interactable && b->isActiveAndEnabled()) b->Click();
     }
-    void Reset() override { pressed.reset(); }
+    void Reset() override {
+        pressed.reset();
+        selected.reset();
+    }
 };
 
 namespace {
 PointerSystem pointerSystem;
 const bool registered = (Runtime::AddSystem(&pointerSystem), true);
 }  // namespace
+
+Selectable* SelectedControl() { return pointerSystem.selected.get(); }
+void SetSelectedControl(Selectable* control) { pointerSystem.selected = control; }
 
 }  // namespace engine::ui
