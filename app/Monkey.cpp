@@ -133,7 +133,7 @@ private:
             _out << "monkey: " << error << "\n";
             return false;
         }
-        if (first) _startScene = engine::SceneManager::ActiveSceneName();
+        if (first) _startScene = engine::SceneManager::ActiveSceneName(), _appName = engine::SceneManager::app().name;
         _legScene = engine::SceneManager::ActiveSceneName();
         ++_starts;
         _seenLog = 0;
@@ -363,7 +363,7 @@ private:
     }
 
     void Report() {
-        _out << "monkey: " << _event << " events in " << engine::SceneManager::app().name << " (seed " << _s.start.seed
+        _out << "monkey: " << _event << " events in " << _appName << " (seed " << _s.start.seed
              << ", " << _starts << " starts)\n";
         _out << "scenes visited (checks in each):\n";
         for (const auto& [scene, n] : _visits) _out << "  " << scene << " " << n << "\n";
@@ -391,6 +391,7 @@ private:
     long long _event = 0;
     long long _starts = 0;
     size_t _seenLog = 0;
+    std::string _appName;     // the app started (a family chooser may switch to another)
     std::string _startScene;  // where the app starts
     std::string _legScene;    // where this start began
     Clock::time_point _frameMark;
