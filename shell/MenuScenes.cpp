@@ -20,16 +20,6 @@ namespace {
 const char* const kAnimalNames[3] = {"Lion", "Giraffe", "Elephant"};
 constexpr Color kAnimalColors[3] = {Color::Hex(0xF4A259), Color::Hex(0xF7D060), Color::Hex(0xA3B1C6)};
 
-// Animal `i` as a coloured card with its name, hidden until it is chosen.
-ui::Panel& AddAnimal(Transform& parent, int i, Vector2 position, Vector2 size) {
-    auto& animal = ui::Create<ui::Panel>(kAnimalNames[i], parent);
-    animal.Place({0.5f, 0.5f}, position, size);
-    animal.color = kAnimalColors[i];
-    AddLabel(animal.transform(), "Name", kAnimalNames[i], {0.5f, 0}, {0, 40}, {size.x, 60}, 44).bold = true;
-    animal.gameObject().SetActive(false);
-    return animal;
-}
-
 }  // namespace
 
 namespace MenuScenes {

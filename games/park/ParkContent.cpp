@@ -11,7 +11,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "games/common/NavigateToTarget.h"
 #include "games/park/AddCoins.h"
+#include "games/park/AnimalsAI.h"
+#include "games/park/CarMove.h"
 #include "games/park/RotatingScript.h"
 #include "games/park/ThemeEnterControl.h"
 #include "shell/MenuWidgets.h"
@@ -218,6 +225,90 @@ void BuildPaidRides() {
     }
     Animation& round = Turning(horses, "Round", AnimatedProperty::RotationY, 720, 10, WrapMode::Once);
     PaidRide("Carousel", {-4.5f, 0, 12}, {-3, 3.5f, 5}, {-9, 1.5f, 12}, round, "ParkCarouselTune").IsAutoExit = true;
+}
+
+void BuildCar() {
+    GameObject& car = GameObject::Create("Car");
+    car.transform().localPosition = {8, 0, 2};
+    Box(car, {1.4f, 1, 2.2f}, {0, 0.5f, 0});
+    auto& body = car.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    body.constraints = RigidbodyConstraints::FreezeRotation;
+    Part("Base", PrimitiveType::Box, &car.transform(), {0, 0.45f, 0}, {1.4f, 0.5f, 2.2f}, kRide[0]);
+    Part("Cabin", PrimitiveType::Box, &car.transform(), {0, 0.9f, -0.2f}, {1.2f, 0.45f, 1.1f}, kRide[1]);
+    for (float x : {-0.7f, 0.7f})
+        for (float z : {-0.7f, 0.7f})
+            Part("Wheel", PrimitiveType::Cylinder, &car.transform(), {x, 0.25f, z}, {0.5f, 0.1f, 0.5f}, Color::Hex(0x2B2D42))
+                .transform()
+                .localRotation = Quaternion::Euler(0, 0, 90);
+    auto& agent = car.AddComponent<NavMeshAgent>();
+    agent.speed = 2.5f;
+    auto& walker = car.AddComponent<NavigateToTarget>();
+    for (Vector3 at : {Vector3{12, 0, 2}, Vector3{12, 0, 20}, Vector3{-12, 0, 20}, Vector3{-12, 0, 2}, Vector3{8, 0, 2}}) {
+        GameObject& t = GameObject::Create("CarTarget", &car.transform());
+        t.transform().SetPosition(at);
+        walker.targets.push_back(&t.transform());
+    }
+    walker.pauseAtDestinationDuration = 2;
+
+    Animation& idle = Turning(car, "Still", AnimatedProperty::PositionY, 0, 1, WrapMode::Once);
+    ThemeEnterControl& ride = PaidRide("Car", {}, {}, {}, idle, "ParkMusic");
+    // The ride's zone rides along with the car; its camera sits behind it.
+    ride.transform().SetParent(&car.transform(), false);
+    ride.IsHideControl = false;
+    if (GameObject* eye = ride.PlayCamera.get()) {
+        eye->transform().SetParent(&car.transform(), false);
+        eye->transform().localPosition = {0, 3, -6};
+        eye->transform().localRotation = Quaternion::Euler(20, 0, 0);
+    }
+    auto& horn = car.AddComponent<AudioSource>();
+    horn.clip = Sound("ParkHorn");
+    auto& drive = car.AddComponent<CarMove>();
+    drive.EnterControl = &ride;
+    drive.AudioBeep = &horn;
+    drive.Navi = &walker;
+    drive.Agent = &agent;
+    drive.rig = &body;
+}
+
+void BuildAnimals() {
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorController& c = *controller;
+    c.Float("InputMagnitude").Trigger("StartAttack").Trigger("Dead");
+    AnimationClip bob;
+    bob.Add("Look", AnimatedProperty::PositionY, AnimationCurve({{0, 0}, {0.5f, 0.12f}, {1, 0}}));
+    AnimationClip fall;
+    fall.Add("Look", AnimatedProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 90));
+    c.State("idle", "Idle", 2).Loop();
+    c.State("walk", "Move", 0.5f).Loop().Motion(bob);
+    c.State("attack", "Attack", 0.8f).Motion(bob);
+    c.State("dead", "Dead", 1).Motion(fall);
+    c.Transition("idle", "walk").Greater("InputMagnitude", 0.05f).Duration(0.1f);
+    c.Transition("walk", "idle").Less("InputMagnitude", 0.05f).Duration(0.1f);
+    c.AnyState("attack").When("StartAttack").Duration(0.1f);
+    c.Transition("attack", "idle").ExitTime(1).Duration(0.1f);
+    c.AnyState("dead").When("Dead").Duration(0.1f);
+
+    struct Kind {
+        const char* name;
+        Vector3 at;
+        Color fur;
+    };
+    for (const Kind& k : {Kind{"Bunny", {-14, 0, -6}, Color::white()}, Kind{"Duck", {14, 0, -8}, Color::Hex(0xFFE066)},
+                          Kind{"Piglet", {-16, 0, 24}, Color::Hex(0xFFB5C2)}}) {
+        GameObject& animal = GameObject::Create(k.name);
+        animal.transform().localPosition = k.at;
+        GameObject& look = GameObject::Create("Look", &animal.transform());
+        Part("Body", PrimitiveType::Sphere, &look.transform(), {0, 0.45f, 0}, {0.7f, 0.6f, 0.9f}, k.fur);
+        Part("Head", PrimitiveType::Sphere, &look.transform(), {0, 0.8f, 0.4f}, Vector3::one() * 0.45f, k.fur);
+        for (float x : {-0.1f, 0.1f})
+            Part("Eye", PrimitiveType::Sphere, &look.transform(), {x, 0.88f, 0.6f}, Vector3::one() * 0.08f,
+                 Color::Hex(0x2B2D42));
+        animal.AddComponent<Animator>().controller = controller;
+        animal.AddComponent<NavMeshAgent>();
+        animal.AddComponent<AnimalsAI>();
+    }
 }
 
 }  // namespace Park::Content

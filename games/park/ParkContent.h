@@ -32,4 +32,9 @@ void BuildCoins();
 // The Ferris wheel and the carousel, each with its zone, camera, tune and exit button.
 void BuildPaidRides();
 
+// The car that drives itself round the park until the child pays to drive it.
+void BuildCar();
+// Three animals wandering on the grass.
+void BuildAnimals();
+
 }  // namespace Park::Content

@@ -188,6 +188,8 @@ void BuildPark(const std::vector<std::pair<std::string, PlayerType>>& walkers, b
     }
     Park::Content::BuildCoins();
     Park::Content::BuildPaidRides();
+    Park::Content::BuildCar();
+    Park::Content::BuildAnimals();
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/input/TouchControls.h"
+#include "games/park/AnimalsAI.h"
+#include "games/park/CarMove.h"
 #include "games/park/PlayerMove.h"
 #include "games/park/ThemeEnterControl.h"
 #include "games/park/UIThemePark.h"
@@ -294,4 +297,51 @@ TEST(Park, HomeByTheButtonOrTheBackKeyWithAndWithoutTheAdService) {
             EXPECT_EQ(game.SceneName(), "GameScene");
             EXPECT_EQ(Time::timeScale(), 1);
         }
+}
+
+TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
+    auto game = StartPark("2026-05-04T09:30:00", 10);
+    GameObject* car = game.Find("//Car");
+    ASSERT_NE(car, nullptr);
+    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
+        Walker(game).transform().SetPosition(car->transform().position());
+        game.RunFrames(1);
+    }
+    game.Click("//ClickEnter");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
+    EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
+    EXPECT_TRUE(TouchControls::enabled());  // the stick stays on
+    EXPECT_FALSE(TouchControls::buttonShown(1));
+    EXPECT_TRUE(TouchControls::buttonShown(2));
+    ASSERT_TRUE(game.Do("stick 0 1"));
+    game.RunSeconds(0.5);
+    EXPECT_NEAR(car->GetComponent<Park::CarMove>()->MoveVec.z, 10, 1e-3f);
+    ASSERT_TRUE(game.Do("stick 0 0"));
+    ASSERT_TRUE(game.Do("button 2"));
+    game.Click("//ExitCar");
+    game.RunSeconds(1.1);
+    EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "false");
+    EXPECT_TRUE(TouchControls::buttonShown(1));
+    EXPECT_FALSE(TouchControls::buttonShown(2));
+}
+
+TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
+    auto game = StartPark();
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "0");
+    game.RunSeconds(4.8);
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "0");
+    game.RunSeconds(0.4);
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "1");
+    auto& bunny = *game.Find("//Bunny")->GetComponent<Park::AnimalsAI>();
+    // Tracking comes only from attacking and back: set by hand, the distance decides.
+    Walker(game).transform().SetPosition(bunny.transform().position() + Vector3{0.5f, 0, 0});
+    bunny.SetState(Park::AnimalsAI::EnemyState::Track);
+    game.RunFrames(2);
+    EXPECT_EQ(bunny.CurrentState, Park::AnimalsAI::EnemyState::Attack);
+    bunny.TakeDamage(200);
+    EXPECT_EQ(bunny.CurrentState, Park::AnimalsAI::EnemyState::Dead);
+    game.RunFrames(10);
+    bunny.DeadCall();
+    EXPECT_TRUE(bunny.AniCol->GetCurrentAnimatorStateInfo().IsTag("Dead") ||
+                bunny.AniCol->GetNextAnimatorStateInfo().IsTag("Dead"));
 }
