@@ -12,12 +12,12 @@
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/park/ParkScene.h"
 #include "games/pipes/PipesScenes.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/skyflight/SFGGameScene.h"
 #include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
-#include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
 using engine::SceneBuilder;
@@ -134,7 +134,7 @@ const std::vector<MiniGame>& All() {
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").StandIn(),
         Reached("FlyScene", "Fly", "fly").StandIn(),
-        Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
+        Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
         // The pipe puzzle's screens, whose menu is the start of its own build.
         Game(SceneNames::Main, "Pipes", "pipes", true)
