@@ -236,7 +236,8 @@ void BuildCar() {
     body.useGravity = false;
     body.constraints = RigidbodyConstraints::FreezeRotation;
     Part("Base", PrimitiveType::Box, &car.transform(), {0, 0.45f, 0}, {1.4f, 0.5f, 2.2f}, kRide[0]);
-    Part("Cabin", PrimitiveType::Box, &car.transform(), {0, 0.9f, -0.2f}, {1.2f, 0.45f, 1.1f}, kRide[1]);
+    MeshRenderer& cabin =
+        Part("Cabin", PrimitiveType::Box, &car.transform(), {0, 0.9f, -0.2f}, {1.2f, 0.45f, 1.1f}, kRide[1]);
     for (float x : {-0.7f, 0.7f})
         for (float z : {-0.7f, 0.7f})
             Part("Wheel", PrimitiveType::Cylinder, &car.transform(), {x, 0.25f, z}, {0.5f, 0.1f, 0.5f}, Color::Hex(0x2B2D42))
@@ -252,7 +253,9 @@ void BuildCar() {
     }
     walker.pauseAtDestinationDuration = 2;
 
-    Animation& idle = Turning(car, "Still", AnimatedProperty::PositionY, 0, 1, WrapMode::Once);
+    // The ride's clip poses the cabin, not the car itself: a clip writes its part's whole rest
+    // pose back every frame, which would hold a driven car on its spot.
+    Animation& idle = Turning(cabin.gameObject(), "Still", AnimatedProperty::PositionY, 0, 1, WrapMode::Once);
     ThemeEnterControl& ride = PaidRide("Car", {}, {}, {}, idle, "ParkMusic");
     // The ride's zone rides along with the car; its camera sits behind it.
     ride.transform().SetParent(&car.transform(), false);

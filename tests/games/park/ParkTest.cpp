@@ -313,9 +313,11 @@ TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
     EXPECT_TRUE(TouchControls::enabled());  // the stick stays on
     EXPECT_FALSE(TouchControls::buttonShown(1));
     EXPECT_TRUE(TouchControls::buttonShown(2));
+    const Vector3 parked = car->transform().position();
     ASSERT_TRUE(game.Do("stick 0 1"));
     game.RunSeconds(0.5);
-    EXPECT_NEAR(car->GetComponent<Park::CarMove>()->MoveVec.z, 10, 1e-3f);
+    EXPECT_NEAR(car->GetComponent<Park::CarMove>()->MoveVec.magnitude(), 10, 1e-3f);  // along the car's heading
+    EXPECT_GT(Vector3::Distance(car->transform().position(), parked), 3) << "the stick drives the car";
     ASSERT_TRUE(game.Do("stick 0 0"));
     ASSERT_TRUE(game.Do("button 2"));
     game.Click("//ExitCar");
