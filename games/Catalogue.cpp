@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/breakout/BreakOutScene.h"
+#include "games/eating/EatScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
@@ -121,7 +122,7 @@ const std::vector<MiniGame>& All() {
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
         Reached("DanceAction", "Dance", "dance").StandIn(),
         Reached("DanceScene", "Free Dance", "dance").StandIn(),
-        Reached("EatScene", "Snack Time", "eating").StandIn(),
+        Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
