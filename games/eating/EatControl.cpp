@@ -58,13 +58,18 @@ void EatControl::Update() {
 }
 
 void EatControl::TakeFood(GameObject* food) {
-    if (GameObject* held = CurrentFood.get()) {
-        engine::Destroy(held);  // its mouth contact ends without an exit call
-        if (CanEatFood) Mouth(PlayerAnimator, "CloseNull");
-        CanEatFood = false;
-    }
+    GameObject* held = CurrentFood.get();
     CurrentFood = food;
-    IsStart = true;
+    if (!held) {
+        IsStart = true;  // the drag begins on the next held frame
+        return;
+    }
+    engine::Destroy(held);  // its mouth contact ends without an exit call
+    if (CanEatFood) Mouth(PlayerAnimator, "CloseNull");
+    // The drag goes on with the new food, retargeted now: it may appear right at the
+    // mouth, and its entry there must not be undone by a later MoveBegin.
+    if (!IsStart) MoveBegin(food ? &food->transform() : nullptr);
+    CanEatFood = false;
 }
 
 void EatControl::MoveBegin(engine::Transform* trans) {
