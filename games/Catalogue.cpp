@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
 #include "games/eating/EatScene.h"
 #include "games/common/StandInScenes.h"
@@ -12,6 +13,9 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/roadcrossing/RoadCrossingScene.h"
+#include "games/skyflight/SFGGameScene.h"
+#include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
@@ -27,7 +31,7 @@ MiniGame Game(const std::string& scene, const std::string& title, const std::str
     g.title = title;
     g.folder = folder;
     g.scenes.push_back({scene, {}, {}});
-    g.apps = {PetsApp, AnimalsApp, PipesApp};
+    g.apps = FamilyApps();
     g.shown = shown;
     return g;
 }
@@ -76,6 +80,12 @@ SceneBuilder StandInFor(const MiniGame& game, const GameScene& scene) {
 }
 }  // namespace
 
+std::vector<std::string> FamilyApps() {
+    std::vector<std::string> apps = {PetsApp, AnimalsApp, PipesApp};
+    apps.insert(apps.end(), std::begin(CharacterApps), std::end(CharacterApps));
+    return apps;
+}
+
 bool MiniGame::In(const std::string& app) const { return std::find(apps.begin(), apps.end(), app) != apps.end(); }
 
 MiniGame& MiniGame::Builds(std::vector<SceneBuilder> builders) {
@@ -113,13 +123,13 @@ const std::vector<MiniGame>& All() {
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
-        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
+        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
         InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
-        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").StandIn(),
+        InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
+        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress),
         Reached("DanceAction", "Dance", "dance").StandIn(),
         Reached("DanceScene", "Free Dance", "dance").StandIn(),
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),

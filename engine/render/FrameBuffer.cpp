@@ -163,6 +163,37 @@ void FrameBuffer::DrawImage(const Image& picture, AreaRect dst, AreaRect uv, Col
     }
 }
 
+void FrameBuffer::DrawImageTurned(const Image& picture, AreaRect dst, float degrees, Color tint, PixelRect clip) {
+    if (!picture.Valid() || tint.a <= 0) return;
+    float dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
+    if (dw <= 0 || dh <= 0) return;
+    // Rows run downwards, so a counter-clockwise turn on screen is a clockwise one in pixel space.
+    float rad = -degrees * Mathf::Deg2Rad, c = std::cos(rad), s = std::sin(rad);
+    float cx = dst.x0 + dw * 0.5f, cy = dst.y0 + dh * 0.5f;
+    float ex = (std::fabs(c) * dw + std::fabs(s) * dh) * 0.5f, ey = (std::fabs(s) * dw + std::fabs(c) * dh) * 0.5f;
+    PixelRect p = Covered({cx - ex, cy - ey, cx + ex, cy + ey}, clip.Intersect(bounds()));
+    if (p.empty()) return;
+    float pw = float(picture.width), ph = float(picture.height);
+    unsigned tr = Channel(tint.r) + 1, tg = Channel(tint.g) + 1, tb = Channel(tint.b) + 1;
+    float ta = Mathf::Clamp01(tint.a);
+    for (int y = p.y0; y < p.y1; ++y) {
+        std::uint32_t* out = row(y);
+        float ry = float(y) + 0.5f - cy;
+        for (int x = p.x0; x < p.x1; ++x) {
+            float rx = float(x) + 0.5f - cx;
+            // The pixel centre turned back into the unturned rectangle, 0 to 1 across it.
+            float u = (c * rx + s * ry) / dw + 0.5f, v = (-s * rx + c * ry) / dh + 0.5f;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            std::uint32_t t = SampleBilinear(picture, u * pw, v * ph);
+            unsigned alpha = unsigned(float(t >> 24) * ta + 0.5f);
+            if (!alpha) continue;
+            std::uint32_t src = (((t & 255) * tr) >> 8) | ((((t >> 8) & 255) * tg) >> 8) << 8 |
+                                ((((t >> 16) & 255) * tb) >> 8) << 16;
+            out[x] = BlendPixel(out[x], src, alpha);
+        }
+    }
+}
+
 void FrameBuffer::DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeight, int x, int y, Color c,
                            PixelRect clip) {
     if (!mask || c.a <= 0) return;

@@ -53,6 +53,10 @@ public:
     // multiplied by `tint` and blended; with `sweep`, only that part of the rectangle.
     void DrawImage(const Image& picture, AreaRect dst, AreaRect uv, Color tint, PixelRect clip,
                    const Sweep* sweep = nullptr);
+    // Draws the whole of `picture` into `dst` turned about the rectangle's centre by `degrees`
+    // (positive turns counter-clockwise on screen, as a z angle does in a y-up world), multiplied
+    // by `tint` and blended; the turned picture may reach outside `dst` (never outside `clip`).
+    void DrawImageTurned(const Image& picture, AreaRect dst, float degrees, Color tint, PixelRect clip);
     // Blends `c` through a coverage mask (one byte a pixel) whose top left corner lands on (x, y).
     void DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeight, int x, int y, Color c, PixelRect clip);
     // Copies the pixels (opaque) into `out`, resizing it.

@@ -54,7 +54,9 @@ public:
           _sy(float(target.height()) / float(Screen::height())) {}
 
     void Run() {
-        for (Widget* w : DrawOrder()) Draw(*w);
+        static std::vector<Widget*> order;  // kept between frames: drawing needs no new memory
+        DrawOrderInto(order);
+        for (Widget* w : order) Draw(*w);
     }
 
 private:
@@ -102,7 +104,17 @@ private:
     static float Radius(const AreaRect& a) { return std::min(a.x1 - a.x0, a.y1 - a.y0) * 0.25f; }
 
     void DrawPicture(const ui::Image& img, AreaRect a) {
-        Picture(FindSprite(img.sprite).get(), img.preserveAspect, TintOf(img), a);
+        auto picture = FindSprite(img.sprite);
+        float turn = Turn(img);
+        if (picture && turn != 0) return _fb.DrawImageTurned(*picture, a, turn, TintOf(img), _clip);
+        Picture(picture.get(), img.preserveAspect, TintOf(img), a);
+    }
+
+    // The picture's own turn about the screen axis (its object's local z angle), 0 when it is upright.
+    static float Turn(const Widget& w) {
+        float z = std::fmod(w.transform().localEulerAngles().z, 360.f);
+        if (z < 0) z += 360;
+        return z < 0.01f || z > 359.99f ? 0.f : z;
     }
 
     void DrawTexture(const TextureImage& t, AreaRect a) {

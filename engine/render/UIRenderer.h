@@ -6,7 +6,9 @@
 // have rounded shapes and a pressed look. Whatever lies below a clipping
 // scroll panel shows only inside the panel; containers draw nothing themselves.
 // A graphic on the same object as a control takes the control's pressed tint,
-// and then the control draws no shape of its own.
+// and then the control draws no shape of its own. A picture (an Image with a
+// sprite) whose object is turned about the screen axis (its local z angle) is
+// drawn turned about its rectangle's centre; its hit area and children stay upright.
 namespace engine {
 
 class FrameBuffer;

@@ -5,8 +5,6 @@
 
 namespace Pipes {
 
-void FallingStar::Start() { engine::Destroy(&gameObject(), 5); }
-
 void FallingStar::Update() {
     float dt = engine::Time::deltaTime();
     velocity.y += gravity * dt;

@@ -1,7 +1,8 @@
 #pragma once
 // A copy of a star picture that tumbles off the time bar: it starts with the
 // push it was given and falls under gravity, all in canvas units, turning as it
-// goes; it is removed 5 s after it starts.
+// goes (the UI draws it turned). The UI is laid out in canvas units and is no
+// part of the physics world, so this small mover stands in for a body.
 #include "engine/core/Object.h"
 
 namespace Pipes {
@@ -16,7 +17,6 @@ public:
     // state
     float angle = 0;                 // degrees turned so far
 
-    void Start() override;
     void Update() override;
     void Publish(engine::Fields& f) const override;
 };

@@ -56,8 +56,10 @@ engine::Routine LevelsTable::CreateLevels() {
             page = &g.transform();
             if (createGroupsPointers && pointersParent) {
                 auto& p = ui::Create<ui::Button>("Pointer-" + TwoDigits(pageIndex + 1), *pointersParent);
-                p.Place({0.5f, 0.5f}, {0, 0}, {50, 50});
-                p.color = MenuWidgets::Sun;
+                p.Place({0.5f, 0.5f}, {0, 0}, {64, 64});
+                auto& dot = p.gameObject().AddComponent<ui::Image>();
+                dot.Place({0.5f, 0.5f}, {0, 0}, {64, 64});
+                dot.sprite = pointerSprite;
                 p.gameObject().tag = "Pointer";
                 auto& pointer = p.gameObject().AddComponent<Pointer>();
                 pointer.group = g.gameObject().GetComponent<Group>();
@@ -71,7 +73,7 @@ engine::Routine LevelsTable::CreateLevels() {
         auto& b = ui::Create<ui::Button>("Level-" + std::to_string(i + 1), *page);
         b.Place({0.5f, 0.5f}, {(float(col) - float(columnsPerGroup - 1) / 2) * (cellW + 40), 187.5f - float(row) * (cellH + 20)},
                 {cellW, cellH});
-        b.color = MenuWidgets::Sky;
+        b.color = MenuWidgets::Paper;
         auto& level = b.gameObject().AddComponent<TableLevel>();
         level.ID = i + 1;
         auto& lock = ui::Create<ui::Image>("Lock", b);

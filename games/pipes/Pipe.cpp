@@ -48,7 +48,6 @@ void Pipe::SetClickScale() { transform().localScale = clickScale; }
 void Pipe::DelayedRotation() {
     SetClickScale();
     RotatePaths();
-    _turns = (_turns + 1) % 4;
     transform().localRotation = targetRotation;
     targetRotation = GetClockWiseRotation();
     ShowPicture();
@@ -90,15 +89,8 @@ void Pipe::SetNormalSprite() {
 void Pipe::ShowPicture() {
     auto* image = GetComponent<engine::ui::Image>();
     if (!image) return;
-    std::string sprite = _connected ? connectSprite : normalSprite;
-    // After turns, the kind with these openings lends its picture.
-    if (_turns != 0 && PipesManager::instance)
-        for (const auto& kind : PipesManager::instance->pipes)
-            if (((kind.leftPath.enabled ? 1 : 0) | (kind.topPath.enabled ? 2 : 0) | (kind.rightPath.enabled ? 4 : 0) |
-                 (kind.bottomPath.enabled ? 8 : 0)) == openings()) {
-                sprite = _connected ? kind.connectSprite : kind.sprite;
-                break;
-            }
+    // The kind's own picture; the UI draws it turned with the piece.
+    const std::string& sprite = _connected ? connectSprite : normalSprite;
     image->sprite = sprite;
     image->SetEnabled(!sprite.empty());
 }

@@ -2,8 +2,7 @@
 // A piece placed in a cell. A tap turns its openings a quarter clockwise at
 // once; the piece jumps to `clickScale` and eases back while its rotation eases
 // to the target. Its picture is the kind's, or the "connected" one while the
-// flow reaches it; a catalogue kind with the turned openings lends its pictures,
-// so a turned piece looks turned in a UI that draws no rotation.
+// flow reaches it, drawn turned as the piece turns.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -46,7 +45,6 @@ public:
 private:
     void ShowPicture();
     bool _connected = false;
-    int _turns = 0;           // quarter turns since laid out
 };
 
 }  // namespace Pipes

@@ -1,11 +1,16 @@
 #include "games/pipes/PipesScenes.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ads/DirectAds.h"
 #include "engine/data/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/UI.h"
+#include "games/pipes/AutoScrollRect.h"
 #include "games/pipes/BlackArea.h"
 #include "games/pipes/Dialog.h"
 #include "games/pipes/EscapeEvent.h"
@@ -18,6 +23,7 @@
 #include "games/pipes/Options.h"
 #include "games/pipes/PipesContent.h"
 #include "games/pipes/Progress.h"
+#include "games/pipes/Rotate.h"
 #include "games/pipes/ScrollSlider.h"
 #include "games/pipes/SingletonManager.h"
 #include "games/pipes/Timer.h"
@@ -40,32 +46,95 @@ public:
     bool ClipsChildren() const override { return true; }
 };
 
-struct Screen {
+// The canvas's height in layout units: 720 on a landscape screen, more on a portrait one.
+float CanvasHeight() {
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    return w > 0 && w * 720 < h * 1280 ? 1280 * h / w : 720;
+}
+
+struct ScreenParts {
     Transform* root = nullptr;
     UIEvents* events = nullptr;
     EscapeEvent* escape = nullptr;
 };
 
 // Camera, the persistent objects, the buttons' controller, the back key and the backdrop.
-Screen Begin(const char* title, Color background) {
+ScreenParts Begin(const char* title, Color background) {
     auto& cam = GameObject::Create("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<Camera>().backgroundColor = background;
     GameObject::Create("SingletonManager").AddComponent<SingletonManager>().values = PuzzleSingletons();
-    Screen s;
+    ScreenParts s;
     s.events = &GameObject::Create("UIEvents").AddComponent<UIEvents>();
     s.escape = &GameObject::Create("EscapeEvent").AddComponent<EscapeEvent>();
+    // The camera's colour is the background, so the puzzle's bubbles show between it and the screen.
     auto& canvas = ui::CreateCanvas("Canvas");
+    // A screen narrower than the layout (portrait) fits the layout's width, a wider one its height.
+    canvas.matchWidthOrHeight = CanvasHeight() > 720 ? 0.f : 1.f;
     s.root = &canvas.transform();
-    auto& bg = ui::Create<ui::Panel>("Background", *s.root);
-    bg.Stretch();
-    bg.color = background;
-    bg.raycastTarget = false;
     if (title && *title) AddLabel(*s.root, "Title", title, {0.5f, 1}, {0, -60}, {900, 100}, 72).bold = true;
     return s;
 }
 
-void AddBackdrop(Screen& s) {
+// The box drawn as a framed picture instead of a plain block.
+ui::Panel& Framed(ui::Panel& box, const char* frame) {
+    box.color = Color::clear();
+    auto& picture = ui::Create<ui::Image>("Frame", box);
+    picture.Stretch();
+    picture.sprite = frame;
+    picture.raycastTarget = false;
+    return box;
+}
+
+// A picture named `name` that takes no taps.
+ui::Image& AddPicture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+                      Vector2 position, Vector2 size) {
+    auto& picture = ui::Create<ui::Image>(name, parent);
+    picture.Place(anchor, position, size);
+    picture.sprite = sprite;
+    picture.raycastTarget = false;
+    return picture;
+}
+
+// A wheel that spins slowly, for the menus.
+void AddSpinningWheel(Transform& parent, Vector2 anchor, Vector2 position, float size, float speed) {
+    auto& spin = AddPicture(parent, "SpinningWheel", "Pipes/Wheel", anchor, position, {size, size})
+                     .gameObject()
+                     .AddComponent<Rotate>();
+    spin.Enabled = true;
+    spin.speed = speed;
+}
+
+// A panel of lines that scrolls up by itself (a press holds it).
+void AddScrollingText(Transform& parent, const std::vector<std::string>& lines, Vector2 position, Vector2 size) {
+    auto& board = ui::Create<ui::Panel>("Board", parent);
+    board.Place({0.5f, 0.5f}, position, size);
+    board.color = Color(1, 1, 1, 0.45f);
+    board.raycastTarget = false;
+    auto& panel = ui::Create<ui::ScrollPanel>("AutoScrollRect", parent);
+    panel.Place({0.5f, 0.5f}, position, size);
+    panel.color = Color(1, 1, 1, 0.35f);
+    panel.vertical = panel.horizontal = false;
+    auto& content = ui::Create<ui::Panel>("Content", panel);
+    const float line = 90, height = line * float(lines.size());
+    content.anchorMin = content.anchorMax = {0.5f, 0};
+    content.pivot = {0.5f, 1};
+    content.sizeDelta = {size.x, height};
+    content.color = Color::clear();
+    content.raycastTarget = false;
+    panel.content = &content;
+    panel.contentSize = {size.x, height};
+    for (size_t i = 0; i < lines.size(); ++i)
+        AddLabel(content.transform(), "Line" + std::to_string(i + 1), lines[i], {0.5f, 1},
+                 {0, -line * (float(i) + 0.5f)}, {size.x - 40, line - 10}, 46);
+    auto& scroll = panel.gameObject().AddComponent<AutoScrollRect>();
+    scroll.scrollRect = &panel;
+    scroll.autoScrollSpeed = 50;
+    // From the first line at the panel's top until the last has left it.
+    scroll.scrollRange = {size.y, size.y + height};
+}
+
+void AddBackdrop(ScreenParts& s) {
     auto& black = ui::Create<ui::Panel>("BlackArea", *s.root);
     black.Stretch();
     black.color = {0, 0, 0, 0.35f};
@@ -74,10 +143,10 @@ void AddBackdrop(Screen& s) {
 }
 
 // A dialog named `name` with a message and buttons added by `fill` into its box.
-Dialog& AddDialog(Screen& s, const std::string& name, const std::string& message, Vector2 size = {640, 400}) {
+Dialog& AddDialog(ScreenParts& s, const std::string& name, const std::string& message, Vector2 size = {640, 400}) {
     auto& holder = GameObject::Create(name, s.root);
     auto& dialog = holder.AddComponent<Dialog>();
-    auto& box = AddModal(holder.transform(), "Content", size);
+    auto& box = Framed(AddModal(holder.transform(), "Content", size), "Pipes/Dialog");
     AddLabel(box.transform(), "Message", message, {0.5f, 0.5f}, {0, size.y / 2 - 100}, {size.x - 60, 120}, 48).bold =
         true;
     dialog.content = &box.transform().parent()->gameObject();
@@ -91,11 +160,11 @@ void YesNo(Dialog& d, UIEvents& events, const std::string& op) {
     AddCallButton(Box(d), events, op, "NoButton", "No", {0.5f, 0.5f}, {130, -100}, {220, 100}, Berry);
 }
 
-void BackButton(Screen& s, const std::string& operation) {
+void BackButton(ScreenParts& s, const std::string& operation) {
     AddCallButton(*s.root, *s.events, operation, "", "Back", {0, 1}, {110, -60}, {180, 90}, Sky);
 }
 
-void BackKeyLoads(Screen& s, void (UIEvents::*load)()) {
+void BackKeyLoads(ScreenParts& s, void (UIEvents::*load)()) {
     s.escape->escapeEvent = [e = Weak<UIEvents>(s.events), load] {
         if (e) (e.get()->*load)();
     };
@@ -105,7 +174,7 @@ void BackKeyLoads(Screen& s, void (UIEvents::*load)()) {
 namespace PipesScenes {
 
 void BuildMain() {
-    Screen s = Begin("Pipe Puzzle", kWater);
+    ScreenParts s = Begin("Pipe Puzzle", kWater);
     auto& ads = GameObject::Create("DirectAds").AddComponent<DirectAds>();
     (void)ads;
     auto& e = *s.events;
@@ -115,6 +184,11 @@ void BuildMain() {
     AddCallButton(*s.root, e, "LoadAboutScene", "", "About", {0.5f, 0.5f}, {-230, -190}, {400, 110}, Sky);
     AddCallButton(*s.root, e, "ShowResetGameConfirmDialog", "", "Reset", {0.5f, 0.5f}, {230, -190}, {400, 110}, Berry);
     AddCallButton(*s.root, e, "ShowExitConfirmDialog", "", "Home", {0, 1}, {110, -60}, {180, 90}, Sky);
+    // A pipeline full of water along the foot of the menu, a turning wheel at each end.
+    for (int i = 0; i < 11; ++i)
+        AddPicture(*s.root, "Pipeline", "Pipes/Straight-LR-Connected", {0.5f, 0}, {float(i - 5) * 100, 65}, {100, 100});
+    AddSpinningWheel(*s.root, {0.5f, 0}, {-560, 65}, 120, 40);
+    AddSpinningWheel(*s.root, {0.5f, 0}, {560, 65}, 120, -40);
     AddBackdrop(s);
     YesNo(AddDialog(s, "ResetGameConfirmDialog", "Start all levels again?"), e, "ResetGameConfirmDialogEvent");
     YesNo(AddDialog(s, "ExitConfirmDialog", "Go back home?"), e, "ExitConfirmDialogEvent");
@@ -124,7 +198,7 @@ void BuildMain() {
 }
 
 void BuildMissions() {
-    Screen s = Begin("Missions", kWater);
+    ScreenParts s = Begin("Missions", kWater);
     GameObject::Create("Missions").AddComponent<Missions>();
     const auto& all = Content::Missions();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -147,17 +221,16 @@ void BuildMissions() {
         score.color = Color::clear();
         score.raycastTarget = false;
         AddLabel(score.transform(), "StarsCount", "", {0.5f, 0.5f}, {0, 0}, {300, 70}, 44);
-        auto& lock = ui::Create<ui::Image>("Lock", b);
-        lock.Place({0.5f, 0.5f}, {0, 0}, {140, 140});
-        lock.sprite = "Pipes/Lock";
-        lock.raycastTarget = false;
+        AddPicture(b.transform(), "Piece", i % 2 ? "Pipes/Cross-Connected" : "Pipes/Tee-LTR-Connected", {0.5f, 0.5f},
+                   {0, 0}, {150, 150});
+        AddPicture(b.transform(), "Lock", "Pipes/Lock", {0.5f, 0.5f}, {0, 0}, {150, 150});
     }
     BackButton(s, "LoadMainScene");
     BackKeyLoads(s, &UIEvents::LoadMainScene);
 }
 
 void BuildLevels() {
-    Screen s = Begin("Levels", kWater);
+    ScreenParts s = Begin("Levels", kWater);
     auto& score = ui::Create<ui::Panel>("Score", *s.root);
     score.Place({1, 1}, {-160, -60}, {260, 80});
     score.color = Color::clear();
@@ -165,7 +238,7 @@ void BuildLevels() {
     AddLabel(score.transform(), "StarsCount", "", {0.5f, 0.5f}, {0, 0}, {260, 80}, 44);
     auto& window = ui::Create<ClipArea>("ScrollSlider", *s.root);
     window.Place({0.5f, 0.5f}, {0, -20}, {900, 520});
-    window.color = Color(1, 1, 1, 0.25f);
+    window.color = Color(0.08f, 0.4f, 0.75f, 0.35f);
     auto& content = ui::Create<ui::Panel>("Content", window);
     content.anchorMin = content.anchorMax = {0, 0.5f};
     content.pivot = {0, 0.5f};
@@ -183,7 +256,7 @@ void BuildLevels() {
     slider.pointerDisabled = "Pipes/PointerOff";
     slider.previousButton = &AddCallButton(*s.root, slider, "PreviousGroup", "", "<", {0, 0.5f}, {90, -20}, {120, 160}, Sun);
     slider.nextButton = &AddCallButton(*s.root, slider, "NextGroup", "", ">", {1, 0.5f}, {-90, -20}, {120, 160}, Sun);
-    slider.currentGroupText = &AddLabel(*s.root, "CurrentGroup", "", {0.5f, 0}, {0, 110}, {200, 50}, 36);
+    slider.currentGroupText = &AddLabel(*s.root, "CurrentGroup", "", {1, 0}, {-160, 50}, {200, 60}, 44);
     auto& bright = ui::Create<ui::Image>("LevelBright", *s.root);
     bright.sprite = "Pipes/LevelBright";
     bright.raycastTarget = false;
@@ -195,15 +268,17 @@ void BuildLevels() {
     table.starOn = "Pipes/StarOn";
     table.starOff = "Pipes/StarOff";
     table.lockSprite = "Pipes/Lock";
+    table.pointerSprite = "Pipes/PointerOff";
     BackButton(s, "LoadMissionsScene");
     AddBackdrop(s);
     auto& locked = AddDialog(s, "LockedDialog", "This level is still locked!");
+    AddPicture(Box(locked), "Lock", "Pipes/Lock", {0.5f, 0.5f}, {0, 10}, {110, 110});
     AddCallButton(Box(locked), *s.events, "CloseLockedDialog", "", "OK", {0.5f, 0.5f}, {0, -100}, {240, 100}, Grass);
     BackKeyLoads(s, &UIEvents::LoadMissionsScene);
 }
 
 void BuildGame() {
-    Screen s = Begin("", kDeep);
+    ScreenParts s = Begin("", kDeep);
     auto& e = *s.events;
     Transform& root = *s.root;
     auto& bar = ui::Create<ui::Panel>("TopBar", root);
@@ -212,10 +287,13 @@ void BuildGame() {
     bar.raycastTarget = false;
     AddCallButton(bar.transform(), e, "LoadLevelsScene", "", "Back", {0, 0.5f}, {90, 0}, {150, 86}, Sky);
     AddCallButton(bar.transform(), e, "GameBackButtonEvent", "", "<", {0, 0.5f}, {230, 0}, {100, 86}, Sun);
-    auto& levelText = AddLabel(bar.transform(), "LevelText", "", {0, 0.5f}, {400, 0}, {220, 80}, 44);
-    AddCallButton(bar.transform(), e, "GameNextButtonEvent", "", ">", {0, 0.5f}, {570, 0}, {100, 86}, Sun);
-    auto& movesText = AddLabel(bar.transform(), "MovesText", "0", {0.5f, 0.5f}, {130, 0}, {160, 80}, 44);
-    auto& timeLabel = AddLabel(bar.transform(), "Timer", "00:00", {1, 0.5f}, {-470, 0}, {170, 80}, 48);
+    auto& levelText = AddLabel(bar.transform(), "LevelText", "", {0, 0.5f}, {385, 0}, {190, 80}, 44);
+    levelText.bold = true;
+    AddCallButton(bar.transform(), e, "GameNextButtonEvent", "", ">", {0, 0.5f}, {540, 0}, {100, 86}, Sun);
+    AddLabel(bar.transform(), "MovesCaption", "Moves", {0.5f, 0.5f}, {40, 26}, {160, 40}, 28);
+    auto& movesText = AddLabel(bar.transform(), "MovesText", "0", {0.5f, 0.5f}, {40, -16}, {160, 56}, 48);
+    movesText.bold = true;
+    auto& timeLabel = AddLabel(bar.transform(), "Timer", "00:00", {1, 0.5f}, {-480, 0}, {170, 80}, 52);
     timeLabel.bold = true;
     timeLabel.color = Ink;
     auto& timer = timeLabel.gameObject().AddComponent<Timer>();
@@ -238,21 +316,23 @@ void BuildGame() {
     progress.starOn = "Pipes/StarOn";
     progress.starOff = "Pipes/StarOff";
     const char* starNames[3] = {"FirstStar", "SecondStar", "ThirdStar"};
-    const float starAt[3] = {0.5f, 0.25f, 0.0f};  // the first to drop sits at 2T, the last at the end
+    const float starAt[3] = {0.75f, 0.5f, 0.0f};  // where the bar stands when each drops: T, 2T and 4T used
     for (int i = 0; i < 3; ++i) {
         auto& star = ui::Create<ui::Image>(starNames[i], barBack);
-        star.Place({starAt[i], 0.5f}, {0, 0}, {60, 60});
+        star.Place({starAt[i], 0.5f}, {0, 0}, {70, 70});
         star.sprite = progress.starOn;
         star.raycastTarget = false;
         progress.levelStars[size_t(i)] = &star;
     }
 
     auto& grid = ui::Create<ui::Panel>("Grid", root);
-    grid.Place({0.5f, 0.5f}, {0, -80}, {1000, 520});
+    // The grid's area fills the screen below the bars (taller on a portrait screen).
+    const Vector2 area{1000, std::max(520.f, CanvasHeight() - 300)};
+    grid.Place({0.5f, 0.5f}, {0, -80}, area);
     grid.color = Color::clear();
     grid.raycastTarget = false;
     auto& cells = ui::Create<ui::Panel>("GridCells", grid);
-    cells.Place({0.5f, 0.5f}, {0, 0}, {1000, 520});
+    cells.Place({0.5f, 0.5f}, {0, 0}, area);
     cells.color = Color::clear();
     cells.raycastTarget = false;
 
@@ -270,17 +350,18 @@ void BuildGame() {
     hint.raycastTarget = false;
     hint.SetEnabled(false);
     game.rotateHint = &hint;
-    auto& completed = AddLabel(root, "CompletedText", "Well done!", {0.5f, 0.5f}, {0, 0}, {800, 140}, 96);
-    completed.bold = true;
-    completed.color = MenuWidgets::Sun;
-    completed.gameObject().SetActive(false);
-    game.completedText = &completed.gameObject();
     auto& tutorial = AddLabel(root, "Tutorial", "Tap a pipe to turn it!", {0.5f, 0}, {0, 60}, {900, 80}, 48);
     tutorial.bold = true;
     tutorial.color = MenuWidgets::Paper;
     GameObject::Create("Hint").AddComponent<Hint>().animator = &tutorial.gameObject();
 
     AddBackdrop(s);
+    // The caption shows over the backdrop.
+    auto& completed = AddLabel(root, "CompletedText", "Well done!", {0.5f, 0.5f}, {0, 0}, {800, 140}, 96);
+    completed.bold = true;
+    completed.color = MenuWidgets::Sun;
+    completed.gameObject().SetActive(false);
+    game.completedText = &completed.gameObject();
     auto& pause = AddDialog(s, "PauseDialog", "Paused");
     AddCallButton(Box(pause), e, "ResumeGameButtonEvent", "", "Play on", {0.5f, 0.5f}, {-130, -100}, {240, 100}, Grass);
     AddCallButton(Box(pause), e, "LoadLevelsScene", "", "Levels", {0.5f, 0.5f}, {130, -100}, {240, 100}, Sky);
@@ -297,7 +378,7 @@ void BuildGame() {
     // The win dialog with its counters and three stars.
     auto& winHolder = GameObject::Create("WinDialog", &root);
     auto& win = winHolder.AddComponent<WinDialog>();
-    auto& winBox = AddModal(winHolder.transform(), "Content", {700, 520});
+    auto& winBox = Framed(AddModal(winHolder.transform(), "Content", {700, 520}), "Pipes/WinDialog");
     win.content = &winBox.transform().parent()->gameObject();
     win.levelTitle = &AddLabel(winBox.transform(), "Level", "", {0.5f, 1}, {0, -60}, {600, 80}, 56);
     win.levelTitle->bold = true;
@@ -325,7 +406,7 @@ void BuildGame() {
 }
 
 void BuildOptions() {
-    Screen s = Begin("Options", kWater);
+    ScreenParts s = Begin("Options", kWater);
     auto& options = GameObject::Create("Options").AddComponent<Options>();
     AddLabel(*s.root, "MusicLabel", "Music", {0.5f, 0.5f}, {-300, 80}, {300, 80}, 52);
     AddLabel(*s.root, "SFXLabel", "Sounds", {0.5f, 0.5f}, {-300, -80}, {300, 80}, 52);
@@ -342,22 +423,30 @@ void BuildOptions() {
 }
 
 void BuildHowToPlay() {
-    Screen s = Begin("How to play", kWater);
-    AddLabel(*s.root, "Text1", "Tap a pipe to turn it a quarter.", {0.5f, 0.5f}, {0, 120}, {1100, 80}, 48);
-    AddLabel(*s.root, "Text2", "Join every wheel to its partner.", {0.5f, 0.5f}, {0, 30}, {1100, 80}, 48);
-    AddLabel(*s.root, "Text3", "Be quick for three stars!", {0.5f, 0.5f}, {0, -60}, {1100, 80}, 48);
-    AddLabel(*s.root, "Text4", "Stuck? +Time gives you more.", {0.5f, 0.5f}, {0, -150}, {1100, 80}, 48);
+    ScreenParts s = Begin("How to play", kWater);
+    // A pipe turning before the child's eyes, next to the words.
+    auto& piece = AddPicture(*s.root, "TurningPipe", "Pipes/Corner-TR-Connected", {0, 0.5f}, {200, -20}, {220, 220});
+    auto& turn = piece.gameObject().AddComponent<Rotate>();
+    turn.Enabled = true;
+    turn.speed = 45;
+    turn.direction = {0, 0, -1};
+    AddPicture(*s.root, "Hand", "Pipes/Hand", {0, 0.5f}, {260, -110}, {120, 120});
+    AddScrollingText(*s.root,
+                     {"Tap a pipe to turn it.", "Join each red wheel", "to the other wheel.", "Water flows in blue!",
+                      "Be quick for three stars.", "Stuck? +Time helps."},
+                     {130, -40}, {880, 520});
     BackButton(s, "LoadMainScene");
     BackKeyLoads(s, &UIEvents::LoadMainScene);
 }
 
 void BuildAbout() {
-    Screen s = Begin("About", kWater);
-    AddLabel(*s.root, "Text", "Pipe Puzzle, made for little plumbers.", {0.5f, 0.5f}, {0, 100}, {1100, 80}, 48);
-    AddCallButton(*s.root, *s.events, "OpenLink", "https://example.org/pipes", "Our website", {0.5f, 0.5f}, {0, -20},
-                  {460, 110}, Sun);
-    AddCallButton(*s.root, *s.events, "OpenLink", "https://example.org/privacy", "Privacy", {0.5f, 0.5f}, {0, -160},
-                  {460, 110}, Sky);
+    ScreenParts s = Begin("About", kWater);
+    AddScrollingText(*s.root, {"Pipe Puzzle", "made for little plumbers.", "Pictures and sounds", "drawn by our team."},
+                     {-250, -40}, {640, 400});
+    AddCallButton(*s.root, *s.events, "OpenLink", "https://example.org/pipes", "Our website", {0.5f, 0.5f}, {330, 60},
+                  {420, 120}, Sun);
+    AddCallButton(*s.root, *s.events, "OpenLink", "https://example.org/privacy", "Privacy", {0.5f, 0.5f}, {330, -120},
+                  {420, 120}, Sky);
     BackButton(s, "LoadMainScene");
     BackKeyLoads(s, &UIEvents::LoadMainScene);
 }

@@ -1,6 +1,7 @@
 #include "games/pipes/Progress.h"
 
 #include "games/pipes/AudioClips.h"
+#include "games/pipes/Destroy.h"
 #include "games/pipes/FallingStar.h"
 #include "games/pipes/GameManager.h"
 #include "games/pipes/Mission.h"
@@ -82,6 +83,7 @@ void Progress::DropStarEffect(engine::ui::Image* star) {
     body.velocity = {starForce[0], starForce[1]};
     body.angularVelocity = starTorque;
     body.gravity = starGravity;
+    copy.AddComponent<Destroy>().time = 5;
     if (AudioClips::instance) AudioClips::instance->PlayDropStarSFX();
 }
 

@@ -18,8 +18,10 @@ public:
     engine::ui::FilledImage* fill = nullptr;             // the bar
     engine::Component* finishCallBackHolder = nullptr;
     std::string finishCallBack;                          // message sent when the time is up
-    float starForce[2] = {40, 400};                      // push on a dropped star, canvas units per second squared
-    float starTorque = 360;                              // degrees per second squared
+    // The push and the twist act once, as impulses on a unit mass: the copy leaves at (40, 400)
+    // canvas units per second and spins at 360 degrees per second while gravity pulls it down.
+    float starForce[2] = {40, 400};                      // push on a dropped star, canvas units per second
+    float starTorque = 360;                              // twist, degrees per second
     float starGravity = -1800;                           // canvas units per second squared
     // state
     std::array<bool, 3> dropedStar{};

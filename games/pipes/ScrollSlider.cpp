@@ -61,8 +61,9 @@ void ScrollSlider::CalculateGridLayoutsValues() {
             g->anchoredPosition = {width * 0.5f + PageStep() * float(i), 0};
         }
     for (size_t i = 0; i < pointers.size(); ++i)
-        if (auto* p = pointers[i]->GetComponent<engine::ui::Widget>())
-            p->anchoredPosition = {(float(i) - float(pointers.size() - 1) / 2) * 70, 0};
+        for (const auto& c : pointers[i]->components())  // the indicator's button and its picture
+            if (auto* p = dynamic_cast<engine::ui::Widget*>(c.get()))
+                p->anchoredPosition = {(float(i) - float(pointers.size() - 1) / 2) * 90, 0};
 }
 
 void ScrollSlider::Update() {

@@ -3,6 +3,7 @@
 #include "engine/data/Resources.h"
 #include "games/pipes/AudioClips.h"
 #include "games/pipes/AudioSources.h"
+#include "games/pipes/Bubbles.h"
 #include "games/pipes/DataManager.h"
 #include "games/pipes/PipesContent.h"
 #include "games/pipes/PipesManager.h"
@@ -58,6 +59,7 @@ std::vector<SingletonManager::Template> PuzzleSingletons() {
              c.rotateSFX = Sound("Rotate");
              c.counterSFX = Sound("Counter");
          }},
+        {"Bubbles", [](GameObject& go) { go.AddComponent<Bubbles>(); }},
     };
 }
 

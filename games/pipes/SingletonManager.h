@@ -21,7 +21,7 @@ public:
     void Awake() override;
 };
 
-// The puzzle's persistent objects: "DataManager", "PipesManager", "AudioSources", "AudioClips".
+// The puzzle's persistent objects: "DataManager", "PipesManager", "AudioSources", "AudioClips", "Bubbles".
 std::vector<SingletonManager::Template> PuzzleSingletons();
 
 }  // namespace Pipes

@@ -8,6 +8,7 @@
 #include "games/pipes/AudioClips.h"
 #include "games/pipes/AudioSources.h"
 #include "games/pipes/BlackArea.h"
+#include "games/pipes/Bubbles.h"
 #include "games/pipes/DataManager.h"
 #include "games/pipes/Dialog.h"
 #include "games/pipes/GameManager.h"
@@ -207,7 +208,7 @@ void UIEvents::DestroyAll() {
     if (AudioClips::instance) engine::Destroy(&AudioClips::instance->gameObject());
     if (AudioSources::instance) engine::Destroy(&AudioSources::instance->gameObject());
     if (PipesManager::instance) engine::Destroy(&PipesManager::instance->gameObject());
-    if (auto* bubbles = engine::GameObject::FindAny("Bubbles")) engine::Destroy(bubbles);
+    if (Bubbles::instance) engine::Destroy(&Bubbles::instance->gameObject());
 }
 
 void UIEvents::ExitToGameScene() {

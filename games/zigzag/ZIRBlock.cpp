@@ -1,9 +1,7 @@
 #include "games/zigzag/ZIRBlock.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/core/Templates.h"
 #include "engine/physics/Physics.h"
-#include "games/zigzag/ZIRSound.h"
+#include "games/common/TouchBlock.h"
 
 using namespace engine;
 
@@ -20,19 +18,9 @@ void ZIRBlock::Touched() {
         if (f.targetTag.empty() || f.functionName.empty()) continue;
         if (GameObject* target = GameObject::FindWithTag(f.targetTag)) target->SendMessage(f.functionName, f.functionParameter);
     }
-    if (auto* anim = GetComponent<Animation>(); anim && !hitAnimation.empty()) {
-        anim->Stop();
-        anim->Play(hitAnimation);
-    }
-    if (isRemovable) {
-        removeAfterTouches -= 1;
-        if (removeAfterTouches <= 0) {
-            if (!deathEffect.empty())
-                Templates::Instantiate(deathEffect, transform().position() + Vector3(0, 0.5f, 0), Quaternion());
-            Destroy(&gameObject());
-        }
-    }
-    PlayOnTagged(soundSourceTag, soundHit);
+    // The effect rises half a unit, out of the road.
+    TouchBlock::AfterTouch(*this, {hitAnimation, isRemovable, deathEffect, 0.5f, soundSourceTag, soundHit},
+                           removeAfterTouches);
 }
 
 void ZIRBlock::Publish(Fields& f) const {

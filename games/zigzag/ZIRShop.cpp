@@ -2,18 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/PlayerPrefs.h"
+#include "games/common/ShopItems.h"
 
 using namespace engine;
 
 namespace Zigzag {
-
-namespace {
-GameObject* PriceOf(const Types::ShopItem& item) {
-    if (!item.itemButton) return nullptr;
-    Transform* t = item.itemButton->transform().Find("TextPrice");
-    return t ? &t->gameObject() : nullptr;
-}
-}  // namespace
 
 ZIRShop::ZIRShop() {
     Bind("BuyItem", &ZIRShop::BuyItem);
@@ -33,20 +26,7 @@ void ZIRShop::ShowMoney() {
 }
 
 void ZIRShop::RefreshItems() {
-    for (size_t i = 0; i < shopItems.size(); ++i) {
-        Types::ShopItem& item = shopItems[i];
-        item.lockState = PlayerPrefs::GetInt(item.playerPrefsName, item.lockState);
-        if (item.itemButton) item.itemButton->color = unselectedColor;
-        GameObject* price = PriceOf(item);
-        if (item.lockState >= 1) {
-            if (price) price->SetActive(false);
-            if (int(i) == currentItem && item.itemButton) item.itemButton->color = selectedColor;
-        } else if (price) {
-            price->SetActive(true);
-            if (auto* label = price->GetComponent<ui::Label>())
-                label->text = std::to_string(item.costToUnlock) + moneyTextSuffix;
-        }
-    }
+    ShopItems::Refresh(shopItems, currentItem, unselectedColor, selectedColor, moneyTextSuffix);
 }
 
 void ZIRShop::BuyItem(int index) {

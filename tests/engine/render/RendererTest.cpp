@@ -293,6 +293,49 @@ TEST_F(Renderer, ImagesDrawTheirSpriteAndAMissingOneIsAWarnedBlock) {
     EXPECT_EQ(Log::Count("no picture for sprite \"NoSuchPicture\""), 1);
 }
 
+// A picture whose object is turned about the screen axis is drawn turned about its middle:
+// a clockwise quarter (z = -90) brings its left half to the top; half a quarter leaves the
+// rectangle's corners empty and reaches past its sides.
+TEST_F(Renderer, ATurnedPictureIsDrawnTurnedAboutItsMiddle) {
+    auto texture = std::make_shared<Texture>();
+    texture->image = std::make_shared<Image>(Image::Filled(8, 8, {0, 200, 0, 255}));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) texture->image->Set(x, y, {220, 0, 0, 255});  // the left half red
+    auto draw = [&](float z) {
+        Runtime::Shutdown();
+        Runtime::Start({});
+        Resources::Add("Textures/Halves", texture);
+        {
+            BuildScope scope;
+            MakeCamera();
+            auto& pic = ui::Create<ui::Image>("Halves", ui::CreateCanvas("UI", {kW, kH}));
+            pic.Place({0.5f, 0.5f}, {}, {40, 40});
+            pic.sprite = "Halves";
+            pic.transform().SetLocalEulerAngles({0, 0, z});
+        }
+        return Screenshot();
+    };
+    // Hues 12 px left, right, above and below the middle (80, 60), away from the seam.
+    struct Case {
+        float z;
+        std::string leftRightTopBottom;
+    };
+    const Case cases[] = {{0, "rg??"}, {-90, "??rg"}, {90, "??gr"}, {180, "gr??"}, {-450, "??rg"}};
+    for (const Case& c : cases) {
+        Image img = draw(c.z);
+        std::string seen{Hue(At(img, 68, 60)), Hue(At(img, 92, 60)), Hue(At(img, 80, 72)), Hue(At(img, 80, 48))};
+        for (char& h : seen)
+            if (h == 'b') h = '?';
+        for (size_t i = 0; i < 4; ++i)
+            if (c.leftRightTopBottom[i] == '?') seen[i] = '?';
+        EXPECT_EQ(seen, c.leftRightTopBottom) << "z = " << c.z;
+    }
+    Image img = draw(45);
+    EXPECT_TRUE(Near(At(img, 62, 42), kSkyBlue)) << "a corner of the upright rectangle is empty";
+    EXPECT_NE(Hue(At(img, 80 - 25, 60)), 'b') << "the turned square reaches past the rectangle's left side";
+    EXPECT_TRUE(Near(At(img, 80 - 31, 60), kSkyBlue)) << "but no further than its corner";
+}
+
 TEST_F(Renderer, AScrollPanelShowsItsContentOnlyInsideItself) {
     {
         BuildScope scope;

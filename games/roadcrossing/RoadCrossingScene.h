@@ -1,0 +1,5 @@
+#pragma once
+// The road crossing scene "GameRoadCrossing".
+namespace RoadCrossingScene {
+void Build();
+}
