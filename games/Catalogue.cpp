@@ -4,6 +4,7 @@
 
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
+#include "games/eating/EatScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/dance/SwipeDanceScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
@@ -132,7 +133,7 @@ const std::vector<MiniGame>& All() {
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
-        Reached("EatScene", "Snack Time", "eating").StandIn(),
+        Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),

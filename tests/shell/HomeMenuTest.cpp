@@ -163,6 +163,7 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
     const Row rows[] = {
         {"//SmallGames", "Games", "Games"},
         {"//GoDress", "DressScene", "DressScene"},
+        {"//GoEat", "EatScene", "EatScene"},
         {"//ChangeScene_WalkScene", "LoadingTips", "WalkScene"},
         {"//GoWalkScene", "WalkScene", "WalkScene"},  // no tips screen on the way
         {"//ChangeScene_DestroyScene", "LoadingTips", "DestroyScene"},
