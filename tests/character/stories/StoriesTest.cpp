@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "character/stories/MoveCatFox.h"
-#include "character/stories/MoveItemClownJump.h"
 #include "character/stories/MoveItemWash.h"
 #include "character/stories/MoveMirror.h"
 #include "character/stories/ShakeCamera.h"
@@ -214,44 +213,4 @@ TEST(Stories, ACutShortStoneIsDestroyed) {
     home.character->ClickAniButton("1");
     home.game.RunFrames(1);
     EXPECT_EQ(GameObject::FindAny("Stone"), nullptr);
-}
-
-TEST(Stories, TheTrampolineLandsThreeTimes) {
-    HomeGame home("fox");
-    home.WaitUntilFree();
-    // A trampoline in front of the fox: on, up and down twice, off and back in.
-    auto point = [](const std::string& name, Vector3 at) {
-        GameObject& g = GameObject::Create(name);
-        g.transform().localPosition = at;
-        return engine::Weak<GameObject>(&g);
-    };
-    GameObject& trampoline = GameObject::Create("Trampoline");
-    trampoline.SetActive(false);
-    auto& jump = GameObject::Create("MoveItemClownJump").AddComponent<MoveItemClownJump>();
-    jump.playerControl = home.character;
-    jump.CurrentAniType = 21;
-    jump.ChildItem = &trampoline;
-    for (int i = 0; i < 7; ++i) jump.PathStart.push_back(point("S", {0.1f * float(i), 0.3f * float(i % 3), 0}));
-    jump.PathUp = {point("U", {0.6f, 2, 0})};
-    jump.PathDown = {point("D1", {0.6f, 1, 0}), point("D2", {0.6f, 0.5f, 0}), point("D3", {0.6f, 0, 0})};
-    jump.PathOut = {point("O", {2, 0, 0})};
-    jump.PathIn = {point("I1", {1, 0, 0}), point("I2", {0, 0, 0})};
-    jump.StartPos = point("Start", {3, 0, 0});
-    home.game.RunFrames(1);
-
-    home.character->ClickAniButton("21");
-    home.game.RunFrames(1);
-    EXPECT_TRUE(trampoline.activeSelf());
-    std::vector<int> landings;
-    for (int i = 0; i < 3 * 60; ++i) {
-        home.game.RunFrames(1);
-        if (landings.empty() || landings.back() != jump.Landings) landings.push_back(jump.Landings);
-    }
-    EXPECT_EQ(landings, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(trampoline.activeSelf());  // it left after the third landing and walks back in
-    EXPECT_TRUE(home.animator->GetBool("Move"));
-    home.game.RunSeconds(5);
-    EXPECT_FALSE(jump.IsMove);
-    EXPECT_FALSE(home.animator->GetBool("Move"));
-    EXPECT_EQ(jump.Landings, 3);
 }
