@@ -184,8 +184,8 @@ void PlaceCat(PlayerAniController& character, std::vector<HomeStories::Button>& 
     auto& area = washArea.AddComponent<engine::BoxCollider>();
     area.center = {0, 1.2f, 0};
     area.size = {1.8f, 2.6f, 1.6f};
-    wash.Clips = {Sound("TouchBelly"), Sound("Laugh2")};
-    wash.ClipTime = {0.1f, 3};
+    wash.Clips = {Sound("Splash"), Sound("TouchBelly"), Sound("Laugh2")};
+    wash.ClipTime = {0, 0.6f, 3};
     buttons.push_back({wash.CurrentAniType, "Wash"});
 
     // The mirror: a copy of the kept one stands beside the cat for a while.
@@ -274,8 +274,8 @@ void PlaceTyrannosaurus(PlayerAniController& character, ShakeCamera& shake, std:
     stone.CameraShake = &shake;
     stone.DestroyTime = 1.5f;
     stone.MoveTime = 8;
-    stone.Clips = {Sound("Raspberry"), Sound("Yay")};
-    stone.ClipTime = {1.2f, 3};
+    stone.Clips = {Sound("Raspberry"), Sound("Crack"), Sound("Yay")};
+    stone.ClipTime = {1.2f, 1.5f, 3};  // the crack with the burst
     buttons.push_back({stone.CurrentAniType, "Stone"});
 }
 

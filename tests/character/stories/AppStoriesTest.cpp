@@ -17,7 +17,6 @@ using engine::Vector3;
 using testing::HomeGame;
 
 namespace {
-Vector3 Spot() { return GameObject::FindAny("PlayerPos")->transform().position(); }
 
 // The caption of the home menu's story button that asks for `number` (empty: none).
 std::string StoryCaption(int number) {
@@ -68,7 +67,7 @@ TEST_P(AppStories, PressedItRunsEndsAndAnotherButtonStopsIt) {
     ASSERT_EQ(home.game.Field(path, isMove), "true");
     home.game.RunSeconds(s.seconds);
     EXPECT_EQ(home.game.Field(path, isMove), "false");
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.3f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.3f);
     EXPECT_FALSE(home.character->isMove);
     EXPECT_FALSE(engine::Mixer().Record().empty());  // it played its sounds
 
@@ -125,7 +124,7 @@ TEST(AppStoriesRun, TheTyrannosaurusRoarsAtTheCameraAndGoesBack) {
     EXPECT_FALSE(home.animator->GetBool("Action1_Roaring"));
     home.game.RunSeconds(5);
     EXPECT_FALSE(home.animator->GetBool("Action1_Back"));
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.21f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.21f);
 }
 
 // On the swing the hands hold the ropes and the character rides the seat; it lets
@@ -247,5 +246,5 @@ TEST(AppStoriesRun, TheTrampolineLandsThreeTimes) {
     EXPECT_FALSE(jump->IsMove);
     EXPECT_FALSE(home.animator->GetBool("Move"));
     EXPECT_EQ(jump->Landings, 3);
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.01f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.01f);
 }

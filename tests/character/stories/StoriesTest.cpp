@@ -25,7 +25,6 @@ T* Member() {
     return GameObject::FindObjectOfType<T>(true);
 }
 
-Vector3 Spot() { return GameObject::FindAny("PlayerPos")->transform().position(); }
 
 // How often the more-apps prompt was asked for so far (shown or not).
 int PromptRequests() { return PlayerPrefsKey::changeMoreNumber + PlayerPrefsKey::changeMoreShowAdsNumber * 1000; }
@@ -49,7 +48,7 @@ TEST(Stories, AnotherButtonDuringTheWalkStopsIt) {
     home.WaitUntilFree();
     home.game.Click("//ClickPlayerAni_20");
     home.game.RunSeconds(1.5);  // walking away since 0.8 s
-    ASSERT_GT(Vector3::Distance(home.character->transform().position(), Spot()), 0.5f);
+    ASSERT_GT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.5f);
     ASSERT_TRUE(home.animator->GetBool("Action2_Move"));
     engine::Mixer().ClearRecord();
 
@@ -60,8 +59,8 @@ TEST(Stories, AnotherButtonDuringTheWalkStopsIt) {
     EXPECT_FALSE(home.animator->GetBool("Action2_Move"));
     Vector3 at = home.character->transform().position();
     home.game.RunSeconds(7);  // past every pending sound and the walk back
-    EXPECT_LT(Vector3::Distance(at, Spot()), 0.01f);
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.01f);
+    EXPECT_LT(Vector3::Distance(at, HomeGame::IdleSpot()), 0.01f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.01f);
     EXPECT_EQ(HomeGame::Played("Laugh2"), 0);
     EXPECT_EQ(HomeGame::Played("Yay"), 0);
 }
@@ -83,7 +82,7 @@ TEST(Stories, OnlyAFullWalkAsksForTheMoreAppsPrompt) {
     EXPECT_EQ(home.game.Field("//MoveCatFox", "MoveCatFox.IsMove"), "false");
     EXPECT_FALSE(home.game.Active("//Butterfly"));
     // The walk came back and turned to the camera.
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.25f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.25f);
 }
 
 // The wash took the touches; an entry in the middle of it gives them back.
