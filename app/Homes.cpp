@@ -47,6 +47,7 @@ const std::vector<Sibling>& Siblings() {
 void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
     WardrobeScenes::DressCatHome(home);
+    HomeScene::AddDanceFloor();
 }
 
 }  // namespace Homes
