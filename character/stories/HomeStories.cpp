@@ -448,7 +448,7 @@ void PlaceKingKong(PlayerAniController& character, ShakeCamera& shake, std::vect
     buttons.push_back({climb.CurrentAniType, "Climb"});
 
     // The swing: over to it, a ride higher and higher, a drop in the middle.
-    engine::Animator& swing = BuildSwing({2.4f, 4.2f, 1.2f});
+    engine::Animator& swing = BuildSwing({2.4f, 3.7f, 1.2f});
     auto& ride = GameObject::Create("MoveKingKong5").AddComponent<MoveKingKong5>();
     ride.playerControl = &character;
     ride.CurrentAniType = 5;
@@ -460,7 +460,7 @@ void PlaceKingKong(PlayerAniController& character, ShakeCamera& shake, std::vect
     ride.AudioMusic = &rideMusic;
     ride.IdlePos = &Point("SwingIdlePos", {0, 0, 0});
     ride.MovePos = &Point("SwingMovePos", {-0.8f, 0, 1.2f});
-    ride.SwingPos = &Point("SwingPos", {2.4f, 1.4f - 0.2f, 1.2f});
+    ride.SwingPos = &Point("SwingPos", {2.4f, 0.7f, 1.2f});  // just under the seat
     Transform& pivot = *swing.transform().Find("Pivot");
     ride.PlayerParent = &pivot.Find("SwingSeat")->gameObject();
     ride.Hands = &ArmChains(character, pivot.Find("SwingLeftHand")->gameObject(), pivot.Find("SwingRightHand")->gameObject());
