@@ -11,6 +11,7 @@
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/rampage/DestroyScene.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
@@ -125,7 +126,7 @@ const std::vector<MiniGame>& All() {
         Reached("EatScene", "Snack Time", "eating").StandIn(),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
-        Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
+        Reached("DestroyScene", "Rampage Town", "rampage").Builds({DestroyScene::Build}),
         // The pipe puzzle's screens, whose menu is the start of its own build.
         Game(SceneNames::Main, "Pipes", "pipes", true)
             .With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})

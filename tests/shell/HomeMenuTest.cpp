@@ -177,8 +177,15 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
             EXPECT_EQ(game.SceneName(), row.first);
             game.RunSeconds(1);
             EXPECT_EQ(game.SceneName(), row.last);
-            if (std::string(row.last) == "WalkScene" || std::string(row.last) == "DestroyScene") {
+            if (std::string(row.last) == "WalkScene") {
                 game.Click("//BackToChatty");
+                game.RunFrames(2);
+                EXPECT_EQ(game.SceneName(), "GameScene");
+            }
+            if (std::string(row.last) == "DestroyScene") {
+                // The rampage town leaves through its pause panel.
+                game.Click("//PauseGame");
+                game.Click("//PauseExit");
                 game.RunFrames(2);
                 EXPECT_EQ(game.SceneName(), "GameScene");
             }
