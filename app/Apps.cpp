@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "app/FamilyLauncher.h"
+#include "app/Homes.h"
 #include "character/HomeScene.h"
 #include "engine/core/Scene.h"
 #include "games/Catalogue.h"
@@ -70,7 +72,10 @@ void RegisterAll() {
     table.Fill(SceneNames::Main, "", ShellScenes::BuildMainLoading);
     table.Fill("LoadingTips", "", ShellScenes::BuildTipsLoading);
     table.Fill(SceneNames::Home, "", HomeScene::Build);
+    table.Fill(SceneNames::Home, DefaultApp, Homes::BuildCatHome);
     table.Fill(SceneNames::Home, AnimalsApp, MenuScenes::BuildAnimalsHome);
+    for (const Homes::Sibling& sibling : Homes::Siblings()) table.Fill(SceneNames::Home, sibling.app, sibling.home);
+    table.Fill(LauncherScene, LauncherApp, FamilyLauncher::Build);
     table.Fill(SceneNames::Games, "", BuildGames);
     for (const Catalogue::MiniGame& game : Catalogue::All())
         for (const Catalogue::GameScene& scene : game.scenes)
@@ -97,14 +102,21 @@ void RegisterAll() {
     pipes.packageId = "com.chatty.pipes";
     SceneManager::RegisterApp(pipes);
 
-    // A home for each kind of character, to test and to look at in the window.
-    AppDefinition characters;
-    characters.name = "characters";
-    for (const auto& [scene, type] : HomeScene::CharacterScenes()) {
-        SceneManager::Register(scene, [type = type] { HomeScene::BuildFor(type); });
-        characters.scenes.push_back(scene);
+    // One app per character: its home, wardrobe and games under the same scene names.
+    for (const Homes::Sibling& sibling : Homes::Siblings()) {
+        AppDefinition app = FamilyApp(sibling.app, shell);
+        app.productName = "Chatty " + sibling.title;
+        app.packageId = "com.chatty." + sibling.app;
+        SceneManager::RegisterApp(app);
     }
-    SceneManager::RegisterApp(characters);
+
+    // The family's launcher: a picture of each app's character starts that app.
+    AppDefinition launcher;
+    launcher.name = LauncherApp;
+    launcher.scenes = {LauncherScene};
+    launcher.productName = "Chatty Family";
+    launcher.packageId = "com.chatty.family";
+    SceneManager::RegisterApp(launcher);
 }
 
 }  // namespace Apps

@@ -9,6 +9,9 @@ inline constexpr const char* DefaultApp = Catalogue::PetsApp;
 inline constexpr const char* AnimalsApp = Catalogue::AnimalsApp;
 // The build with the pipe puzzle, whose menu "Main" follows the logo.
 inline constexpr const char* PipesApp = Catalogue::PipesApp;
+// The family's launcher and its one scene.
+inline constexpr const char* LauncherApp = "characters";
+inline constexpr const char* LauncherScene = "Family";
 // Registers every scene builder and every app's scene list (safe to call again).
 void RegisterAll();
 }  // namespace Apps

@@ -148,6 +148,40 @@ CharacterLook LookOf(PlayerType type) {
             l.tailKind = CharacterLook::Tail::None; l.touchedOnLegs = true; l.hair = true;
             l.clothes = Color::Hex(0xFF6FB5);
             break;
+        case PlayerType::KingKong:
+            l.fur = Color::Hex(0x6B4A3A); l.belly = Color::Hex(0xD9B99B); l.ears = Color::Hex(0x6B4A3A);
+            l.nose = kEye; l.feet = Color::Hex(0xD9B99B); l.earKind = CharacterLook::Ears::Round;
+            l.tailKind = CharacterLook::Tail::None; l.touchedOnLegs = true; l.headSize = 1.05f;
+            break;
+        case PlayerType::Clown:
+            l.fur = Color::Hex(0xFFE3D3); l.belly = Color::Hex(0xFFE066); l.ears = Color::Hex(0xFF4F9A);
+            l.nose = Color::Hex(0xE63946); l.feet = Color::Hex(0x4D96FF); l.earKind = CharacterLook::Ears::Round;
+            l.tailKind = CharacterLook::Tail::None; l.touchedOnLegs = true;
+            break;
+        case PlayerType::ThreeLion:
+            l.fur = Color::Hex(0xF4A259); l.belly = Color::Hex(0xFFE2B8); l.ears = Color::Hex(0xC8742F);
+            l.nose = Color::Hex(0x5A3A22); l.earKind = CharacterLook::Ears::Round;
+            break;
+        case PlayerType::Elephant:
+        case PlayerType::ThreeElephant:
+            l.fur = Color::Hex(0xA3B1C6); l.belly = Color::Hex(0xC9D3E0); l.ears = Color::Hex(0x8E9CB3);
+            l.nose = Color::Hex(0x8E9CB3); l.feet = Color::Hex(0xE6E9EF); l.earKind = CharacterLook::Ears::Round;
+            l.snout = true; l.headSize = 1.05f;
+            break;
+        case PlayerType::Giraffe:
+        case PlayerType::ThreeGiraffe:
+            l.fur = Color::Hex(0xF7D060); l.belly = Color::Hex(0xFFF1C1); l.ears = Color::Hex(0xF7D060);
+            l.nose = Color::Hex(0x8D5524); l.feet = Color::Hex(0x8D5524); l.earKind = CharacterLook::Ears::Round;
+            break;
+        case PlayerType::Donkey:
+            l.fur = Color::Hex(0x9E8C7A); l.belly = Color::Hex(0xE8DDD0); l.ears = Color::Hex(0x9E8C7A);
+            l.nose = Color::Hex(0x5A4A3A); l.feet = Color::Hex(0x5A4A3A); l.earKind = CharacterLook::Ears::Long;
+            break;
+        case PlayerType::ParrotCouple:
+            l.fur = Color::Hex(0x3DBE5B); l.belly = Color::Hex(0xFFE066); l.ears = Color::Hex(0x3DBE5B);
+            l.nose = Color::Hex(0xFF9F1C); l.feet = Color::Hex(0xFF9F1C); l.earKind = CharacterLook::Ears::None;
+            l.tailKind = CharacterLook::Tail::Thick;
+            break;
         default:  // the cat, and every type without a look of its own
             l.fur = Color::Hex(0xFFA94D); l.belly = Color::Hex(0xFFF1D6); l.ears = Color::Hex(0xFFA94D);
             break;

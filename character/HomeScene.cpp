@@ -9,6 +9,7 @@
 #include "character/PlayMusic.h"
 #include "character/PlayerSoundControl.h"
 #include "character/RepeatStateMachine.h"
+#include "character/UIPrettyGirl.h"
 #include "character/stories/HomeStories.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UI.h"
 #include "shell/HomeMenu.h"
 #include "shell/Loader.h"
+#include "shell/UIOutDoor.h"
 #include "shell/effects/DelayHide.h"
 
 using engine::Color;
@@ -62,17 +64,6 @@ void BuildGarden() {
         engine::CreatePrimitive("Middle", PrimitiveType::Sphere, &flower.transform(), {0, 0, -0.4f}, {0.4f, 0.4f, 0.4f},
                                 Color::Hex(0xFFF3B0));
     }
-}
-
-engine::Camera& BuildCamera() {
-    GameObject& g = GameObject::Create("Main Camera");
-    g.tag = "MainCamera";
-    g.transform().localPosition = {0, 1.6f, -6.5f};
-    g.transform().LookAt({0, 1.1f, 0});
-    auto& camera = g.AddComponent<engine::Camera>();
-    camera.fieldOfView = 45;
-    camera.backgroundColor = kSky;
-    return camera;
 }
 
 engine::ParticleSystem& Effect(const char* name, Color color, float speed, int burst) {
@@ -138,13 +129,28 @@ engine::ui::Canvas& BuildActionButtons(PlayerAniController& character, const std
 
 namespace HomeScene {
 
-Home BuildFor(PlayerType type, bool withActionButtons) {
-    Home home;
-    BuildGarden();
-    home.camera = &BuildCamera();
+engine::Camera& AddCamera(Color background) {
+    GameObject& g = GameObject::Create("Main Camera");
+    g.tag = "MainCamera";
+    g.transform().localPosition = {0, 1.6f, -6.5f};
+    g.transform().LookAt({0, 1.1f, 0});
+    auto& camera = g.AddComponent<engine::Camera>();
+    camera.fieldOfView = 45;
+    camera.backgroundColor = background;
+    return camera;
+}
 
-    GameObject& spot = GameObject::Create("PlayerPos");
-    GameObject& root = GameObject::Create(PlayerTypeName(type));
+Home BuildFor(PlayerType type, bool withActionButtons, const std::string& name) {
+    Home home;
+    if (!GameObject::Find("Ground")) {  // a second character shares the garden
+        BuildGarden();
+        home.camera = &AddCamera(kSky);
+        GameObject::Create("PlayerPos");
+    } else if (GameObject* camera = GameObject::Find("Main Camera")) {
+        home.camera = camera->GetComponent<engine::Camera>();
+    }
+    GameObject& spot = *GameObject::Find("PlayerPos");
+    GameObject& root = GameObject::Create(name.empty() ? std::string(PlayerTypeName(type)) : name);
     CharacterLook look = LookOf(type);
     BodyParts parts = BuildBody(root, look);
 
@@ -209,27 +215,36 @@ Home BuildFor(PlayerType type, bool withActionButtons) {
     return home;
 }
 
-void Build() {
-    // The home menu carries the action buttons here.
-    Home home = BuildFor(PlayerType::Cat, false);
-    engine::Weak<PlayerAniController> character(home.character);
-    HomeMenu::Character menu{[character](const std::string& n) {
-                                 if (PlayerAniController* c = character.get()) c->ClickAniButton(n);
+void BuildMenu(Home& home, std::function<PlayerAniController*()> current) {
+    if (!current) {
+        engine::Weak<PlayerAniController> character(home.character);
+        current = [character] { return character.get(); };
+    }
+    HomeMenu::Character menu{[current](const std::string& n) {
+                                 if (PlayerAniController* c = current()) c->ClickAniButton(n);
                              },
-                             [character] {
-                                 if (PlayerAniController* c = character.get()) c->EnterScreen();
+                             [current] {
+                                 if (PlayerAniController* c = current()) c->EnterScreen();
                              },
                              {}};
     for (const auto& [number, caption] : home.stories) menu.stories.push_back({number, caption});
-    HomeMenu::Build(menu);
+    HomeMenu::Build(menu).repeatSet = home.voiceRepeat;
 }
 
-std::vector<std::pair<std::string, PlayerType>> CharacterScenes() {
-    std::vector<std::pair<std::string, PlayerType>> scenes;
-    for (PlayerType t : {PlayerType::Cat, PlayerType::Fox, PlayerType::Panda, PlayerType::PrettyGirl,
-                         PlayerType::Tyrannosaurus, PlayerType::Rabbit})
-        scenes.emplace_back(std::string("Test") + PlayerTypeName(t), t);
-    return scenes;
+Home BuildWithMenu(PlayerType type, const std::string& name) {
+    Home home = BuildFor(type, false, name);  // the home menu carries the action buttons
+    BuildMenu(home);
+    return home;
+}
+
+void AddDanceFloor() {
+    if (auto* menu = GameObject::FindObjectOfType<UIOutDoor>(); menu && menu->MainPanel)
+        UIPrettyGirl::Build(menu->MainPanel->transform());
+}
+
+void Build() {
+    BuildWithMenu(PlayerType::Cat);
+    AddDanceFloor();
 }
 
 }  // namespace HomeScene

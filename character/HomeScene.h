@@ -1,16 +1,19 @@
 #pragma once
 // The home scene: the character on its spot in a sunny garden, the camera looking
 // at it, its voice, voice repeat, effects and action buttons.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "character/PlayerAniController.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;
 namespace ui {
 class Canvas;
+class Widget;
 }
 }  // namespace engine
 
@@ -25,11 +28,19 @@ struct Home {
     std::vector<std::pair<int, std::string>> stories;   // the stories' buttons: number and caption
 };
 
-// "GameScene": the cat's home.
+// The main camera looking at the character's spot, over `background`.
+engine::Camera& AddCamera(engine::Color background);
+// The dance floor button group on the home menu built before (the cat's home has one).
+void AddDanceFloor();
+// "GameScene": the cat's home with the home menu.
 void Build();
-// The home of any character.
-Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true);
-// One home per kind of character ("TestFox", ...), for the tests and for a look in the window.
-std::vector<std::pair<std::string, PlayerAniController::PlayerType>> CharacterScenes();
+// A character's home with the home menu, which carries the action buttons; the root object is
+// named `name` (empty: after the type).
+Home BuildWithMenu(PlayerAniController::PlayerType type, const std::string& name = "");
+// The home of any character; without the menu, with its own action buttons when asked.
+Home BuildFor(PlayerAniController::PlayerType type, bool withActionButtons = true, const std::string& name = "");
+// The home menu with the home's story buttons; the menu's actions go to `current()` (empty: the home's
+// character; a home of two characters picks one after the build).
+void BuildMenu(Home& home, std::function<PlayerAniController*()> current = {});
 
 }  // namespace HomeScene

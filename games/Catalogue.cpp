@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
 #include "games/common/StandInScenes.h"
+#include "games/dance/SwipeDanceScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
 #include "games/jump/JumpScene.h"
@@ -13,6 +15,8 @@
 #include "games/pipes/PipesScenes.h"
 #include "games/rampage/DestroyScene.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
+#include "games/skyflight/SFGGameScene.h"
+#include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
 #include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
@@ -28,7 +32,7 @@ MiniGame Game(const std::string& scene, const std::string& title, const std::str
     g.title = title;
     g.folder = folder;
     g.scenes.push_back({scene, {}, {}});
-    g.apps = {PetsApp, AnimalsApp, PipesApp};
+    g.apps = FamilyApps();
     g.shown = shown;
     return g;
 }
@@ -77,6 +81,12 @@ SceneBuilder StandInFor(const MiniGame& game, const GameScene& scene) {
 }
 }  // namespace
 
+std::vector<std::string> FamilyApps() {
+    std::vector<std::string> apps = {PetsApp, AnimalsApp, PipesApp};
+    apps.insert(apps.end(), std::begin(CharacterApps), std::end(CharacterApps));
+    return apps;
+}
+
 bool MiniGame::In(const std::string& app) const { return std::find(apps.begin(), apps.end(), app) != apps.end(); }
 
 MiniGame& MiniGame::Builds(std::vector<SceneBuilder> builders) {
@@ -114,15 +124,15 @@ const std::vector<MiniGame>& All() {
         InSelector("GameMath", "Math Quiz", "math").Builds({MathScene::Build}),
         InSelector("GameDrawLine", "Draw Lines", "line").Builds({DrawLineScene::Build}),
         InSelector("PuzzleMenu", "Jigsaw", "jigsaw").With({"PuzzleGame"}).Builds({PuzzleMenuScene::Build, PuzzleGameScene::Build}),
-        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).StandIn(),
+        InSelector("SFGMenu", "Sky Flight", "skyflight").With({"SFGGame"}).Builds({SFGMenuScene::Build, SFGGameScene::Build}),
         InSelector("GameZigzag", "Zigzag", "zigzag").Builds({ZigzagScene::Build}),
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn(),
-        Reached("DanceAction", "Dance", "dance").StandIn(),
-        Reached("DanceScene", "Free Dance", "dance").StandIn(),
+        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress),
+        Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
+        Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").StandIn(),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),

@@ -18,6 +18,11 @@ namespace Catalogue {
 inline constexpr const char* PetsApp = "pets";        // the default app
 inline constexpr const char* AnimalsApp = "animals";  // the lion, the giraffe and the elephant
 inline constexpr const char* PipesApp = "pipes";      // the pets with the pipe puzzle, whose menu is "Main"
+// The sibling apps of one character each (its home, wardrobe and games under the same scene names).
+inline constexpr const char* CharacterApps[] = {"fox",    "tyrannosaurus", "kingkong",   "clown", "parrots", "lion",
+                                                "elephant", "donkey",      "prettygirl", "rabbit", "panda"};
+// Every app of the family: the three above, then the sibling apps.
+std::vector<std::string> FamilyApps();
 
 // Where a stand-in's way back leads.
 enum class WayBack {

@@ -1,6 +1,12 @@
 #include "shell/MenuScenes.h"
 
+#include "character/CharacterBody.h"
+#include "character/HomeScene.h"
+#include "dressup/WardrobeScenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "shell/HomeMenu.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIChangePlayer.h"
@@ -67,24 +73,40 @@ void BuildAnimalsWalk() {
 }
 
 void BuildAnimalsHome() {
+    // The animals stand on the grass in front of the camera; the chooser's panels are over them.
+    HomeScene::AddCamera(Sky);
+    CreatePrimitive("Ground", PrimitiveType::Plane, nullptr, {0, 0, 4}, {3, 1, 3}, Grass);
+    auto& sound = GameObject::Create("DressAudio").AddComponent<AudioSource>();
+
     auto& canvas = ui::CreateCanvas("AnimalRoot");
-    auto& back = ui::Create<ui::Panel>("Background", canvas);
-    back.Stretch();
-    back.color = Sky;
     Transform& t = canvas.transform();
     auto& chooser = GameObject::Create("UIChangePlayer", &t).AddComponent<UIChangePlayer>();
+    auto& coins = AddModal(t, "AddCoinPanel", {700, 360});
+    AddLabel(coins.transform(), "Question", "Not enough coins!", {0.5f, 1}, {0, -70}, {660, 60}, 48).bold = true;
+    AddLabel(coins.transform(), "Note", "Play the games to earn more.", {0.5f, 1}, {0, -150}, {660, 60}, 38);
+    GameObject& coinPanel = coins.transform().parent()->gameObject();
+    AddButton(coins.transform(), "CloseAddCoin", "OK", {0.5f, 0}, {0, 80}, {240, 100}, Grass)
+        .AddListener([&coinPanel] { coinPanel.SetActive(false); });
 
     const auto& names = kAnimalNames;
     const auto& colors = kAnimalColors;
+    const PlayerAniController::PlayerType types[3] = {PlayerAniController::PlayerType::ThreeLion,
+                                                      PlayerAniController::PlayerType::ThreeGiraffe,
+                                                      PlayerAniController::PlayerType::ThreeElephant};
+    std::vector<GameObject*> panels;
     for (int i = 0; i < 3; ++i) {
         // The chooser shows the stored one when the scene starts.
-        chooser.Players.push_back(&AddAnimal(t, i, {0, 20}, {300, 360}).gameObject());
+        GameObject& animal = GameObject::Create(names[i]);
+        BuildBody(animal, LookOf(types[i]));
+        animal.SetActive(false);
+        chooser.Players.push_back(&animal);
 
         auto& panel = ui::Create<ui::Widget>(std::string(names[i]) + "Panel", t);
         panel.Place({0.5f, 0}, {0, 190}, {900, 90});
         panel.raycastTarget = false;
         panel.gameObject().SetActive(false);
         chooser.SelectPanels.push_back(&panel.gameObject());
+        panels.push_back(&panel.gameObject());
         if (i == 0)
             for (int n = 0; n < 2; ++n)
                 AddCallButton(panel.transform(), chooser, "SetLionHair", std::to_string(n), n ? "No mane" : "Mane",
@@ -94,19 +116,33 @@ void BuildAnimalsHome() {
                 AddCallButton(panel.transform(), chooser, "SetElephantHair", std::to_string(n),
                               "Hair " + std::to_string(n), {0.5f, 0.5f}, {-400 + float(n) * 100, 0}, {90, 80});
     }
-    auto& mane = ui::Create<ui::Panel>("LionMane", *chooser.Players[0]->GetComponent<ui::Panel>());
-    mane.Place({0.5f, 1}, {0, 10}, {340, 120});
-    mane.color = Color::Hex(0xA4582A);
-    chooser.LionHair = &mane.gameObject();
+    Transform& lionHead = *chooser.Players[0]->transform().Find("Body/Head");
+    chooser.LionHair = &CreatePrimitive("LionMane", PrimitiveType::Sphere, &lionHead, {0, 0, 0.3f}, {1.5f, 1.5f, 0.4f},
+                                        Color::Hex(0xA4582A)).gameObject();
+    Transform& elephantHead = *chooser.Players[2]->transform().Find("Body/Head");
+    const Color hairColors[3] = {Color::Hex(0xFF6F91), Color::Hex(0xFFD23F), Color::Hex(0x7FD3FF)};
     for (int n = 0; n < 9; ++n) {
-        auto& hair = ui::Create<ui::Label>("ElephantHair" + std::to_string(n),
-                                           *chooser.Players[2]->GetComponent<ui::Panel>());
-        hair.Place({0.5f, 1}, {0, -40}, {300, 60});
-        hair.text = "Hair piece " + std::to_string(n);
-        hair.fontSize = 32;
+        const PrimitiveType shape = n % 3 == 0 ? PrimitiveType::Sphere : n % 3 == 1 ? PrimitiveType::Box : PrimitiveType::Capsule;
+        auto& hair = CreatePrimitive("ElephantHair" + std::to_string(n), shape, &elephantHead, {0, 0.55f, 0},
+                                     Vector3{0.25f, 0.2f, 0.25f} * (1 + 0.15f * float(n / 3)), hairColors[n % 3]);
         hair.gameObject().SetActive(false);
         chooser.ElephantHair.push_back(&hair.gameObject());
     }
+    // Each animal's wardrobe: its types next to its choices, its dresses opened by "Dress".
+    for (int i = 0; i < 3; ++i) {
+        WardrobeScenes::AnimalWardrobe w;
+        w.ui = &t;
+        w.typeParent = &panels[size_t(i)]->transform();
+        w.animal = chooser.Players[size_t(i)];
+        w.name = names[i];
+        w.type = types[i];
+        w.coinPanel = &coinPanel;
+        w.audio = &sound;
+        if (i == 0) w.mane = chooser.LionHair;
+        if (i == 2) w.hair = chooser.ElephantHair;
+        chooser.DressControl.push_back(&WardrobeScenes::AddAnimalWardrobe(w));
+    }
+    coinPanel.transform().SetAsLastSibling();
 
     auto& buttons = ui::Create<ui::Widget>("SelectButtons", t);
     buttons.Place({0.5f, 0}, {0, 80}, {1000, 100});

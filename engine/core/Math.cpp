@@ -118,6 +118,22 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     return std::acos(Mathf::Clamp(Dot(from, to) / m, -1.f, 1.f)) * Mathf::Rad2Deg;
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    const float la = a.magnitude(), lb = b.magnitude();
+    if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+    const Vector3 da = a / la, db = b / lb;
+    const float cosAngle = Mathf::Clamp(Dot(da, db), -1.f, 1.f);
+    const float angle = std::acos(cosAngle);
+    const float length = la + (lb - la) * t;
+    if (angle < 1e-4f || angle > Mathf::PI - 1e-4f) return LerpUnclamped(a, b, t);
+    const float s = std::sin(angle);
+    const Vector3 dir = da * (std::sin((1 - t) * angle) / s) + db * (std::sin(t * angle) / s);
+    return dir.normalized() * length;
+}
+
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
     float m = v.magnitude();
     return m > maxLength && m > 0 ? v * (maxLength / m) : v;

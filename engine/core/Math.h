@@ -114,6 +114,10 @@ struct Vector3 {
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
     // The angle between two directions in degrees, 0 to 180 (0 when either is zero).
     static float Angle(Vector3 from, Vector3 to);
+    // The spherical blend of two positions by t, held to 0..1: the direction turns along the
+    // arc from a's to b's while the length goes straight from a's to b's (exact at both ends;
+    // opposite or zero vectors blend straight).
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     // `v` shortened to `maxLength` when longer.
     static Vector3 ClampMagnitude(Vector3 v, float maxLength);
     // `v` without its part along the plane's normal.

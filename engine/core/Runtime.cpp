@@ -14,6 +14,14 @@
 namespace engine {
 
 namespace {
+constexpr size_t kAhead = 8;  // how many components ahead a per-frame pass fetches
+
+// Asks for a component's first two cache lines: the engine's part and the start of the type's own fields.
+inline void Prefetch(const Component* c) {
+    __builtin_prefetch(c);
+    __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+}
+
 std::vector<System*>& Systems() {
     static std::vector<System*> systems;
     return systems;
@@ -74,6 +82,11 @@ void Runtime::ResetAll() {
     _lateUpdaters.clear();
     _pendingWake.clear();
     _invokes.clear();
+    _invokeRun.clear();
+    _invokeRunHead = 0;
+    _invokeSlots.clear();
+    _freeInvokeSlots.clear();
+    _routineDue = kNoRoutineDue;
     _delayedDestroys.clear();
     _buildDepth = 0;
     clocks = Clocks{};
@@ -295,6 +308,8 @@ void Runtime::Step(double frameSeconds) {
     size_t n = _updaters.size();
     for (size_t i = 0; i < n && i < _updaters.size(); ++i) {
         Component* comp = _updaters[i];
+        // The components lie wherever they were made: ask for the ones ahead while this one runs.
+        if (i + kAhead < _updaters.size()) Prefetch(_updaters[i + kAhead]);
         if (!comp->isActiveAndEnabled()) continue;
         if (!comp->_started) {
             comp->_started = true;
@@ -342,45 +357,100 @@ void Runtime::Step(double frameSeconds) {
 
 namespace {
 // The heap keeps the next due call on top; equal times run in the order they were set.
-bool LaterFirst(const Runtime::InvokeEntry& a, const Runtime::InvokeEntry& b) {
-    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-}
+struct LaterFirstOrder {
+    bool operator()(const Runtime::InvokeKey& a, const Runtime::InvokeKey& b) const {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+};
+constexpr LaterFirstOrder LaterFirst;
 }  // namespace
 
-void Runtime::AddInvoke(Component* owner, std::string_view name, double delay, double rate) {
-    _invokes.push_back({owner, owner->lifeToken(), std::string(name), clocks.time + std::max(0.0, delay), rate,
-                        clocks.frame, ++_invokeSeq, false});
+void Runtime::PushInvoke(const InvokeKey& key) {
+    if (_invokeRunHead == _invokeRun.size() || !LaterFirst(_invokeRun.back(), key)) {
+        _invokeRun.push_back(key);
+        return;
+    }
+    _invokes.push_back(key);
     std::push_heap(_invokes.begin(), _invokes.end(), LaterFirst);
 }
 
+const Runtime::InvokeKey* Runtime::NextInvoke() const {
+    const InvokeKey* run = _invokeRunHead < _invokeRun.size() ? &_invokeRun[_invokeRunHead] : nullptr;
+    const InvokeKey* heap = _invokes.empty() ? nullptr : &_invokes.front();
+    if (!run || !heap) return run ? run : heap;
+    return LaterFirst(*run, *heap) ? heap : run;
+}
+
+void Runtime::PopInvoke() {
+    const InvokeKey* next = NextInvoke();
+    if (!_invokes.empty() && next == &_invokes.front()) {
+        std::pop_heap(_invokes.begin(), _invokes.end(), LaterFirst);
+        _invokes.pop_back();
+        return;
+    }
+    // The run's spent front is dropped once it is all spent, or once it is most of the run.
+    if (++_invokeRunHead == _invokeRun.size()) {
+        _invokeRun.clear();
+        _invokeRunHead = 0;
+    } else if (_invokeRunHead >= 1024 && _invokeRunHead * 2 >= _invokeRun.size()) {
+        _invokeRun.erase(_invokeRun.begin(), _invokeRun.begin() + long(_invokeRunHead));
+        _invokeRunHead = 0;
+    }
+}
+
+void Runtime::AddInvoke(Component* owner, std::string_view name, double delay, double rate) {
+    uint32_t slot;
+    if (!_freeInvokeSlots.empty()) {
+        slot = _freeInvokeSlots.back();
+        _freeInvokeSlots.pop_back();
+    } else {
+        slot = uint32_t(_invokeSlots.size());
+        _invokeSlots.emplace_back();
+    }
+    InvokeEntry& e = _invokeSlots[slot];
+    e.owner = owner;
+    e.life = owner->lifeToken();
+    e.name.assign(name);
+    e.rate = rate;
+    e.dead = false;
+    PushInvoke({clocks.time + std::max(0.0, delay), ++_invokeSeq, clocks.frame, slot});
+}
+
 void Runtime::CancelInvokes(const Component* owner, std::string_view name, bool all) {
-    for (auto& e : _invokes)
+    for (auto& e : _invokeSlots)
         if (e.owner == owner && !e.dead && (all || e.name == name)) e.dead = true;
 }
 
 bool Runtime::HasInvoke(const Component* owner, std::string_view name, bool all) const {
-    for (const auto& e : _invokes)
+    for (const auto& e : _invokeSlots)
         if (e.owner == owner && !e.dead && !e.life.expired() && (all || e.name == name)) return true;
     return false;
 }
 
 void Runtime::RunDelayedCalls() {
-    while (!_invokes.empty()) {
-        InvokeEntry& top = _invokes.front();
-        if (!top.dead && !top.life.expired()) {
-            // Nothing below the top is due before it; a call set in this frame waits for the next.
-            if (clocks.time < top.due || top.frame >= clocks.frame) break;
+    while (const InvokeKey* next = NextInvoke()) {
+        const InvokeKey top = *next;
+        InvokeEntry& e = _invokeSlots[top.slot];
+        const bool over = e.dead || e.life.expired();
+        // Nothing below the top is due before it; a call set in this frame waits for the next.
+        if (!over && (clocks.time < top.due || top.frame >= clocks.frame)) break;
+        PopInvoke();
+        if (over) {
+            e.owner = nullptr;
+            e.life.reset();
+            _freeInvokeSlots.push_back(top.slot);
+            continue;
         }
-        std::pop_heap(_invokes.begin(), _invokes.end(), LaterFirst);
-        InvokeEntry e = std::move(_invokes.back());
-        _invokes.pop_back();
-        if (e.dead || e.life.expired()) continue;
         Component* owner = e.owner;
-        std::string name = e.name;  // short names stay in the string's own buffer
+        std::string name = e.name;  // the call may add delayed calls, which may move the entries
         if (e.rate > 0) {
-            e.due += e.rate;
-            _invokes.push_back(std::move(e));
-            std::push_heap(_invokes.begin(), _invokes.end(), LaterFirst);
+            InvokeKey again = top;
+            again.due += e.rate;
+            PushInvoke(again);
+        } else {
+            e.owner = nullptr;
+            e.life.reset();
+            _freeInvokeSlots.push_back(top.slot);
         }
         if (!owner->Call(name))
             Log::Warning("Trying to Invoke method: " + std::string(owner->TypeName()) + "." + name +
@@ -449,6 +519,20 @@ void Runtime::NoteWait(RoutineEntry& r) {
     r.when.kind = w.kind;
     r.when.until = w.until;
     r.when.frame = w.frame;
+    NoteDue(r.when);
+}
+
+void Runtime::NoteDue(const RoutineEntry::When& when) {
+    switch (when.kind) {
+        case RoutineWait::Kind::Frames: _routineDue.frame = std::min(_routineDue.frame, when.frame); break;
+        case RoutineWait::Kind::ScaledSeconds:
+            _routineDue.scaled = std::min(_routineDue.scaled, when.until);
+            break;
+        case RoutineWait::Kind::UnscaledSeconds:
+            _routineDue.unscaled = std::min(_routineDue.unscaled, when.until);
+            break;
+        default: _routineDue.polled = true; break;
+    }
 }
 
 int Runtime::RoutineCount() const {
@@ -459,10 +543,25 @@ int Runtime::RoutineCount() const {
 }
 
 void Runtime::RunRoutines() {
+    // Frames in which no wait can be over leave the routines untouched.
+    const RoutineDue due = _routineDue;
+    if (!due.polled && clocks.time < due.scaled && clocks.unscaledTime < due.unscaled && clocks.frame < due.frame) {
+        SweepRoutines();
+        return;
+    }
+    _routineDue = kNoRoutineDue;  // found afresh from every routine still waiting
     size_t n = _routines.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry& r = _routines[i];
         if (r.stopped) continue;
+        struct Keep {  // what the routine waits for at the end of its turn counts towards the next scan
+            Runtime& rt;
+            size_t i;
+            ~Keep() {
+                const RoutineEntry& e = rt._routines[i];
+                if (!e.stopped) rt.NoteDue(e.when);
+            }
+        } keep{*this, i};
         // Time and frame waits are decided from the entry alone, without touching the routine.
         const auto& when = r.when;
         switch (when.kind) {

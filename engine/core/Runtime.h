@@ -117,18 +117,32 @@ private:
     bool _objectsDirty = false, _componentsDirty = false;
 
 public:
-    struct InvokeEntry {
-        Component* owner;
-        std::weak_ptr<void> life;
-        std::string name;
-        double due, rate;
-        long long frame;      // frame it was set in
+    // A delayed call's order key: the next due call is on top of the heap.
+    struct InvokeKey {
+        double due;
         long long seq;        // order of setting
-        bool dead;
+        long long frame;      // frame it was set in
+        uint32_t slot;        // its entry in _invokeSlots
     };
 
 private:
-    std::vector<InvokeEntry> _invokes;  // a heap: the next due call on top
+    struct InvokeEntry {
+        Component* owner;     // null: a free slot
+        std::weak_ptr<void> life;
+        std::string name;
+        double rate;
+        bool dead;
+    };
+    // The due order is kept in two parts: a sorted run that keys arriving in order are appended to
+    // (repeating calls come back in order), and a heap of small keys for the others.
+    std::vector<InvokeKey> _invokes;          // the heap
+    std::vector<InvokeKey> _invokeRun;        // sorted, earliest at _invokeRunHead
+    size_t _invokeRunHead = 0;
+    void PushInvoke(const InvokeKey& key);
+    const InvokeKey* NextInvoke() const;      // the earliest key, or null
+    void PopInvoke();
+    std::vector<InvokeEntry> _invokeSlots;
+    std::vector<uint32_t> _freeInvokeSlots;
     long long _invokeSeq = 0;
 
     struct RoutineEntry {
@@ -144,7 +158,15 @@ private:
         } when;  // copy of the innermost wait's kind, time and frame
     };
     void NoteWait(RoutineEntry& r);
+    void NoteDue(const RoutineEntry::When& when);
     std::vector<RoutineEntry> _routines;
+    // The earliest a waiting routine can be due, so that frames in which none is skip the scan.
+    struct RoutineDue {
+        double scaled, unscaled;   // the earliest time waits end
+        long long frame;           // the earliest frame wait ends
+        bool polled;               // some routine waits for a condition or an operation: scan every frame
+    } _routineDue = kNoRoutineDue;
+    static constexpr RoutineDue kNoRoutineDue{1e300, 1e300, (1LL << 62), false};
     bool _routinesDirty = false;
     int _nextRoutineId = 1;
     int _runningRoutine = -1;  // id of the routine being resumed

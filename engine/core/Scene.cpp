@@ -20,6 +20,7 @@ struct State {
     std::vector<std::shared_ptr<AsyncLoad>> loads;
     std::vector<double> loadStarted;
     float simulatedLoad = 0;
+    Event<const std::string&> loaded;
 };
 State& S() {
     static State s;
@@ -61,6 +62,7 @@ struct SceneSystem : System {
         s.loads.clear();
         s.loadStarted.clear();
         s.simulatedLoad = 0;
+        s.loaded.Clear();
     }
 };
 SceneSystem sceneSystem;
@@ -80,8 +82,11 @@ void Switch(const std::string& name) {
     if (it == S().builders.end()) return;
     auto turn = S().orientations.find(name);
     if (turn != S().orientations.end()) Screen::SetOrientation(turn->second);
-    BuildScope scope;
-    it->second();
+    {
+        BuildScope scope;
+        it->second();
+    }
+    S().loaded.Raise(name);
 }
 
 bool Known(const std::string& name) {
@@ -153,5 +158,10 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
 const std::string& SceneManager::ActiveSceneName() { return S().active; }
 
 void SceneManager::SetSimulatedLoadSeconds(float seconds) { S().simulatedLoad = seconds; }
+
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    Hook();
+    return S().loaded;
+}
 
 }  // namespace engine

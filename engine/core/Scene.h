@@ -7,12 +7,14 @@
 // frame. A background load reports progress up to 0.9 while it loads and holds
 // there until `allowSceneActivation` is set; then the switch happens at the end
 // of that frame and the load is done. A scene that is not in the app's list is
-// a logged error; its load never completes.
+// a logged error; its load never completes. `sceneLoaded` tells the objects kept
+// across loads which scene came.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/core/Routine.h"
 
@@ -59,6 +61,9 @@ public:
     static bool IsInBuild(const std::string& name);
     // Seconds a background load takes before it reports 0.9 (0: by the next frame).
     static void SetSimulatedLoadSeconds(float seconds);
+    // Raised with the scene's name after each switch, once its objects are built and awake
+    // (handlers are cleared by a fresh run).
+    static Event<const std::string&>& sceneLoaded();
 };
 
 }  // namespace engine

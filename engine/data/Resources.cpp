@@ -17,6 +17,7 @@ struct State {
     std::map<std::string, std::shared_ptr<Resource>> byPath;
     std::string folder;
     std::vector<std::string> roots;  // searched in turn; empty: the folder itself
+    unsigned long long generation = 0;  // counts the changes of what Load may find
 };
 State& S() {
     static State s;
@@ -103,6 +104,7 @@ bool Resources::IsSafePath(const std::string& path) {
 
 void Resources::Add(const std::string& path, std::shared_ptr<Resource> resource) {
     S().byPath[path] = std::move(resource);
+    ++S().generation;
 }
 
 std::shared_ptr<Resource> Resources::Load(const std::string& path) {
@@ -122,10 +124,14 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
     return r ? r->clip : nullptr;
 }
 
-void Resources::SetAssetsFolder(const std::string& folder) { S().folder = folder; }
+void Resources::SetAssetsFolder(const std::string& folder) {
+    S().folder = folder;
+    ++S().generation;
+}
 const std::string& Resources::assetsFolder() { return S().folder; }
 
 void Resources::SetRoots(const std::vector<std::string>& roots) {
+    ++S().generation;
     S().roots.clear();
     for (const std::string& root : roots) {
         if (IsSafePath(root))
@@ -135,6 +141,10 @@ void Resources::SetRoots(const std::vector<std::string>& roots) {
     }
 }
 const std::vector<std::string>& Resources::roots() { return S().roots; }
-void Resources::Clear() { S().byPath.clear(); }
+void Resources::Clear() {
+    S().byPath.clear();
+    ++S().generation;
+}
+unsigned long long Resources::generation() { return S().generation; }
 
 }  // namespace engine

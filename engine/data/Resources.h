@@ -73,6 +73,9 @@ public:
     static bool IsSafePath(const std::string& path);
     // Drops every registered resource.
     static void Clear();
+    // Changes whenever what Load finds may change (an Add, a Clear, another folder or roots),
+    // so that a cache of lookups knows when to start afresh.
+    static unsigned long long generation();
 };
 
 }  // namespace engine

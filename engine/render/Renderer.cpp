@@ -36,15 +36,18 @@ bool SizeOk(int width, int height, const char* what) {
 }
 
 // Active cameras in increasing depth (creation order among equals).
-std::vector<const Camera*> Cameras() {
-    std::vector<const Camera*> out;
+const std::vector<const Camera*>& Cameras() {
+    static std::vector<const Camera*> out;  // kept between frames: drawing needs no new memory
+    out.clear();
     for (GameObject* g : AllObjects()) {
         if (!g->activeInHierarchy()) continue;
         for (const auto& c : g->components())
             if (auto* cam = dynamic_cast<const Camera*>(c.get()))
                 if (cam->alive() && cam->enabled()) out.push_back(cam);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // An insertion sort: a few cameras, equals kept in order, and no new memory.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/render/Image.h"
@@ -17,8 +18,22 @@ std::set<std::string>& Warned() {
     return names;
 }
 
+// What each sprite name was found to be (nullptr: nothing), for the resources of one generation:
+// drawing looks names up every frame, and the disk need be asked only once.
+struct FoundSprites {
+    std::map<std::string, std::shared_ptr<const Image>, std::less<>> byName;
+    unsigned long long generation = ~0ULL;
+};
+FoundSprites& Found() {
+    static FoundSprites found;
+    return found;
+}
+
 struct SpriteSystem : System {
-    void Reset() override { Warned().clear(); }
+    void Reset() override {
+        Warned().clear();
+        Found().byName.clear();
+    }
 };
 SpriteSystem spriteSystem;
 const bool registered = (Runtime::AddSystem(&spriteSystem), true);
@@ -65,13 +80,26 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
     return s;
 }
 
-std::shared_ptr<const Image> FindSprite(const std::string& name) {
-    if (name.empty()) return nullptr;
+namespace {
+std::shared_ptr<const Image> LookUpSprite(const std::string& name) {
     if (auto p = PictureOf(name)) return p;
     if (auto p = PictureOf("Textures/" + name)) return p;
     if (name == kCircleSprite) return Circle();
     if (Warned().insert(name).second) Log::Warning("Renderer: no picture for sprite \"" + name + "\"");
     return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<const Image> FindSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    FoundSprites& found = Found();
+    if (found.generation != Resources::generation()) {
+        found.byName.clear();
+        found.generation = Resources::generation();
+    }
+    auto it = found.byName.find(name);
+    if (it == found.byName.end()) it = found.byName.emplace(name, LookUpSprite(name)).first;
+    return it->second;
 }
 
 }  // namespace engine

@@ -54,7 +54,9 @@ public:
           _sy(float(target.height()) / float(Screen::height())) {}
 
     void Run() {
-        for (Widget* w : DrawOrder()) Draw(*w);
+        static std::vector<Widget*> order;  // kept between frames: drawing needs no new memory
+        DrawOrderInto(order);
+        for (Widget* w : order) Draw(*w);
     }
 
 private:

@@ -172,7 +172,9 @@ void DrawOrderInto(std::vector<Widget*>& out) {
         Canvas* c = g->GetComponentInChildren<Canvas>();
         if (c) canvases.push_back({c->sortingOrder, g});
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // In sorting order, roots in creation order among equals (an insertion sort: a few, and no new memory).
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && canvases[j].first < canvases[j - 1].first; --j) std::swap(canvases[j], canvases[j - 1]);
     out.clear();
     for (auto& [order, g] : canvases) Collect(*g, out);
 }
@@ -207,6 +209,7 @@ bool IsPointerOverWidget() { return WidgetAt(Input::mousePosition()) != nullptr;
 // Routes the pointer to the control under it, before the components' updates.
 struct PointerSystem : System {
     Weak<Selectable> pressed;
+    Weak<Selectable> selected;
 
     static Selectable* ControlOf(Widget* w) {
         for (Transform* t = w ? &w->transform() : nullptr; t; t = t->parent())
@@ -236,13 +239,22 @@ struct PointerSystem : System {
             }
             pressed.reset();
         }
+        if (Input::GetButtonDown("Submit"))
+            if (auto* b = dynamic_cast<Button*>(selected.get()))
+                if (b->interactable && b->isActiveAndEnabled()) b->Click();
     }
-    void Reset() override { pressed.reset(); }
+    void Reset() override {
+        pressed.reset();
+        selected.reset();
+    }
 };
 
 namespace {
 PointerSystem pointerSystem;
 const bool registered = (Runtime::AddSystem(&pointerSystem), true);
 }  // namespace
+
+Selectable* SelectedControl() { return pointerSystem.selected.get(); }
+void SetSelectedControl(Selectable* control) { pointerSystem.selected = control; }
 
 }  // namespace engine::ui

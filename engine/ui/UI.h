@@ -8,7 +8,7 @@
 // later on top. Hit testing walks the same order in pixels and takes the top
 // widget that is a raycast target. The pointer's press and release on buttons,
 // toggles and sliders are handled before the components' updates; a click is a
-// press and a release on the same control.
+// press and a release on the same control. "Submit" clicks the selected button.
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,6 +167,12 @@ template <class W>
 W& Create(std::string name, Component& parent) {
     return Create<W>(std::move(name), parent.transform());
 }
+
+// The selected control (the one the keyboard works on): "Submit" (Return) clicks it when it
+// is an active, interactable button. Nullptr when none was selected or it is gone.
+Selectable* SelectedControl();
+// Selects `control` (nullptr: none); a fresh run selects none.
+void SetSelectedControl(Selectable* control);
 
 // The top raycast-target widget at a screen point, or nullptr.
 Widget* WidgetAt(Vector2 screenPoint);

@@ -74,7 +74,7 @@ TEST(CharacterActions, AButtonDuringTheEntryOnlyRemembersTheNumber) {
 }
 
 TEST(CharacterActions, StoryActionsArePassedOnByCharactersThatHaveStories) {
-    HomeGame fox("TestFox");
+    HomeGame fox("fox");
     fox.WaitUntilFree();
     fox.events.clear();
     fox.character->ClickAniButton("20");
@@ -83,14 +83,14 @@ TEST(CharacterActions, StoryActionsArePassedOnByCharactersThatHaveStories) {
     fox.game.RunSeconds(0.5);
     EXPECT_EQ(fox.State(), "idle");
 
-    HomeGame rabbit("TestRabbit");
+    HomeGame rabbit("rabbit");
     rabbit.WaitUntilFree();
     rabbit.character->ClickAniButton("20");
     EXPECT_TRUE(rabbit.RunUntilState("action20", 0.5));  // the rabbit plays it itself
 }
 
 TEST(CharacterActions, ThePrettyGirlsGuessingGameTakesTheButton) {
-    HomeGame girl("TestPrettyGirl");
+    HomeGame girl("prettygirl");
     girl.WaitUntilFree();
     girl.animator->SetTrigger("GuessHand");
     ASSERT_TRUE(girl.RunUntilState("guessHand", 0.5));
@@ -105,7 +105,7 @@ TEST(CharacterActions, ThePrettyGirlsGuessingGameTakesTheButton) {
 }
 
 TEST(CharacterActions, TheGirlsHairHoldsStillDuringHerFourthAction) {
-    HomeGame girl("TestPrettyGirl");
+    HomeGame girl("prettygirl");
     girl.WaitUntilFree();
     auto bones = girl.character->gameObject().GetComponentsInChildren<engine::DynamicBone>(true);
     ASSERT_EQ(bones.size(), 2u);
@@ -118,7 +118,7 @@ TEST(CharacterActions, TheGirlsHairHoldsStillDuringHerFourthAction) {
 }
 
 TEST(CharacterActions, TheTyrannosaurusClosesItsEyesForItsNap) {
-    HomeGame dino("TestTyrannosaurus");
+    HomeGame dino("tyrannosaurus");
     dino.WaitUntilFree();
     engine::MeshRenderer* face = dino.character->BlendShapes.get();
     ASSERT_NE(face, nullptr);

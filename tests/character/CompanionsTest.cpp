@@ -110,7 +110,7 @@ TEST_F(Companions, AnimationEventsSetTriggersAndBools) {
 
 // Only the cat's head sound interrupts voice repeat; the others keep quiet while the dizzy sound plays.
 TEST_F(Companions, HeadSoundsByCharacter) {
-    HomeGame fox("TestFox");
+    HomeGame fox("fox");
     fox.WaitUntilFree();
     auto* sounds = fox.character->gameObject().GetComponent<PlayerSoundControl>();
     sounds->HeadStarSound();

@@ -20,9 +20,9 @@ namespace testing {
 
 class HomeGame {
 public:
-    // Starts `scene` of the app (the default app for "GameScene", the character homes otherwise).
-    explicit HomeGame(const std::string& scene = "GameScene", int width = 1280, int height = 720)
-        : game(Start(scene, width, height)) {
+    // Starts the home ("GameScene") of `app` (empty: the default app, the cat's).
+    explicit HomeGame(const std::string& app = "", int width = 1280, int height = 720)
+        : game(Start(app, width, height)) {
         character = engine::GameObject::FindObjectOfType<PlayerAniController>();
         EXPECT_NE(character, nullptr);
         if (!character) return;
@@ -99,10 +99,10 @@ public:
     std::vector<std::pair<std::string, int>> events;
 
 private:
-    static Game Start(const std::string& scene, int width, int height) {
+    static Game Start(const std::string& app, int width, int height) {
         Game::Options o;
-        o.scene = scene;
-        o.app = scene == "GameScene" ? "" : "characters";
+        o.scene = "GameScene";
+        o.app = app;
         o.width = width;
         o.height = height;
         return Game::Start(o);

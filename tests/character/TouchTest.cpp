@@ -93,7 +93,7 @@ TEST(CharacterTouch, TapAndSwipeDistancesFollowTheScreenWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " px, move " + std::to_string(c.move.x) + "," + std::to_string(c.move.y));
-        HomeGame home("GameScene", c.width, c.width * 9 / 16);
+        HomeGame home("", c.width, c.width * 9 / 16);
         home.WaitUntilFree();
         EXPECT_FLOAT_EQ(home.character->MoveDistance, 38400.f / float(c.width));
         home.events.clear();
@@ -157,7 +157,7 @@ TEST(CharacterTouch, TouchesWaitForTheEntryAndBigActions) {
 }
 
 TEST(CharacterTouch, PandaIsNotInterruptedWhileItDancesOrFights) {
-    HomeGame home("TestPanda");
+    HomeGame home("panda");
     home.WaitUntilFree();
     for (const char* state : {"dance1", "dance2", "fight"}) {
         SCOPED_TRACE(state);
@@ -217,7 +217,7 @@ TEST(CharacterTouch, ABellyTapOrAPauseBreaksTheHeadSeries) {
         EXPECT_FALSE(home.character->ClickHeadEffect->activeSelf());
     }
     {
-        HomeGame fox("TestFox");  // only some characters get dizzy
+        HomeGame fox("fox");  // only some characters get dizzy
         fox.WaitUntilFree();
         for (int i = 0; i < 7; ++i) {
             fox.TapPart("Head");
@@ -238,7 +238,7 @@ TEST(CharacterTouch, TouchOnlyRestartsTheTouchForSomeCharacters) {
     cat.TapPart("Head");
     EXPECT_TRUE(cat.RunUntilState("touchHead", 0.5));
 
-    HomeGame rabbit("TestRabbit");
+    HomeGame rabbit("rabbit");
     rabbit.WaitUntilFree();
     rabbit.TapPart("Belly");
     ASSERT_TRUE(rabbit.RunUntilState("touchBelly", 0.5));
@@ -282,12 +282,12 @@ TEST(CharacterTouch, WhileDraggedNoTouchCounts) {
 // Touches always put the character back on its idle spot; actions only for some characters.
 TEST(CharacterTouch, BackOnTheIdleSpotBeforeTouchesAndSomeActions) {
     struct Case {
-        const char* scene;
+        const char* app;
         bool actionFromSpot;
     };
-    for (const Case& c : {Case{"TestCat", true}, Case{"TestFox", true}, Case{"TestRabbit", false}}) {
-        SCOPED_TRACE(c.scene);
-        HomeGame home(c.scene);
+    for (const Case& c : {Case{"pets", true}, Case{"fox", true}, Case{"rabbit", false}}) {
+        SCOPED_TRACE(c.app);
+        HomeGame home(c.app);
         home.WaitUntilFree();
         engine::Vector2 belly = home.ScreenOf("Belly");
         engine::Transform& t = home.character->transform();

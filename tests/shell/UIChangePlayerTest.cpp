@@ -96,9 +96,14 @@ TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
     EXPECT_EQ(Shown(game), "Lion");
     EXPECT_EQ(PlayerPrefs::GetInt("ElephantHairState", -1), 4);
 
-    // No wardrobe is there yet: the dress button only warns.
+    // The dress button opens the shown animal's wardrobe; "Done" closes it.
     game.Click("//SelectDress");
-    EXPECT_TRUE(Log::Contains("UIChangePlayer: no wardrobe for animal 0"));
+    EXPECT_TRUE(game.Active("//LionDresses_1"));
+    EXPECT_FALSE(game.Active("//LionTypes"));
+    EXPECT_TRUE(game.Active("//HideDress"));
+    EXPECT_FALSE(game.Active("//SelectButtons"));
+    game.Click("//HideDress");
+    EXPECT_FALSE(game.Active("//LionDresses_1"));
     EXPECT_TRUE(game.Active("//SelectButtons"));
     // The animals' build has the whole home menu too.
     EXPECT_TRUE(game.Do("expect active //MainPanel true")) << game.lastError();

@@ -177,7 +177,7 @@ TEST(Stories, TheStartShakeEndsOnTheCamerasPlace) {
 }
 
 TEST(Stories, TheStonesPartsAreGoneFiveToSixSecondsAfterTheBurst) {
-    HomeGame home("TestTyrannosaurus");
+    HomeGame home("tyrannosaurus");
     home.WaitUntilFree();
     home.character->ClickAniButton("6");
     home.game.RunSeconds(1.4);
@@ -206,7 +206,7 @@ TEST(Stories, TheStonesPartsAreGoneFiveToSixSecondsAfterTheBurst) {
 
 // A stone cut short before its burst does not stay behind.
 TEST(Stories, ACutShortStoneIsDestroyed) {
-    HomeGame home("TestTyrannosaurus");
+    HomeGame home("tyrannosaurus");
     home.WaitUntilFree();
     home.character->ClickAniButton("6");
     home.game.RunSeconds(0.5);
@@ -217,7 +217,7 @@ TEST(Stories, ACutShortStoneIsDestroyed) {
 }
 
 TEST(Stories, TheTrampolineLandsThreeTimes) {
-    HomeGame home("TestFox");
+    HomeGame home("fox");
     home.WaitUntilFree();
     // A trampoline in front of the fox: on, up and down twice, off and back in.
     auto point = [](const std::string& name, Vector3 at) {

@@ -125,3 +125,18 @@ TEST(Maths, NoiseIsSmoothRepeatableAndWithinZeroToOne) {
     EXPECT_GT(hi, 0.75f);
     EXPECT_FLOAT_EQ(Mathf::PerlinNoise(3, 4), 0.5f);
 }
+
+TEST(Maths, SlerpOfPositionsTurnsAlongTheArcAndBlendsTheLength) {
+    const Vector3 a{10, 0, 0}, b{0, 0, 20};
+    ExpectNear(Vector3::Slerp(a, b, 0), a);
+    ExpectNear(Vector3::Slerp(a, b, 1), b);
+    ExpectNear(Vector3::Slerp(a, b, 3), b);      // held at the end
+    ExpectNear(Vector3::Slerp(a, b, -1), a);
+    const Vector3 half = Vector3::Slerp(a, b, 0.5f);
+    EXPECT_NEAR(half.magnitude(), 15, 1e-3f);
+    EXPECT_NEAR(Vector3::Angle(half, a), 45, 1e-2f);
+    // Same direction, opposite directions and a zero end blend straight, without a NaN.
+    ExpectNear(Vector3::Slerp({0, 0, 2}, {0, 0, 6}, 0.25f), {0, 0, 3});
+    ExpectNear(Vector3::Slerp({0, 0, 2}, {0, 0, -2}, 0.5f), {0, 0, 0});
+    ExpectNear(Vector3::Slerp({0, 0, 0}, {4, 0, 0}, 0.5f), {2, 0, 0});
+}

@@ -2,6 +2,9 @@
 // objects that survive loads, unknown scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -72,6 +75,28 @@ TEST_F(Scenes, PersistentObjectsSurviveLoadsAndTheOthersAreDestroyed) {
     EXPECT_TRUE(goneDestroyed);
     EXPECT_NE(GameObject::Find("kept"), nullptr);
     keptMarker.destroyed = nullptr;  // the flag lives no longer than this test
+}
+
+TEST_F(Scenes, AKeptObjectHearsWhichSceneCameOnceItsObjectsAreThere) {
+    auto& kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    std::vector<std::string> heard;
+    bool sawNewObject = false;
+    SceneManager::sceneLoaded().Add(&kept, "Heard", [&](const std::string& name) {
+        heard.push_back(name);
+        sawNewObject = GameObject::Find(name == "B" ? "inB" : "inA") != nullptr;
+    });
+    SceneManager::LoadScene("B");
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"B"}));
+    EXPECT_TRUE(sawNewObject);
+    SceneManager::LoadScene("Nowhere");  // refused: no switch, nothing raised
+    Frame();
+    Destroy(&kept);
+    Frame();
+    SceneManager::LoadScene("A");  // a destroyed listener is not called
+    Frame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"B"}));
 }
 
 TEST_F(Scenes, AnUnknownSceneIsALoggedErrorAndNothingChanges) {

@@ -155,3 +155,71 @@ TEST_F(Timing, TheSmoothedFrameTimeFollowsAChangeOfPaceGradually) {
     EXPECT_NEAR(Time::smoothDeltaTime(), 0, 1e-4f);  // scaled time: paused frames take nothing
     EXPECT_EQ(Time::frameCount(), 64);
 }
+
+namespace {
+// Logs the name of each of its operations as it is called, with the frame.
+class Caller : public Component {
+    ENGINE_TYPE(Caller)
+public:
+    std::vector<std::string>* log = nullptr;
+    Caller() {
+        for (const char* n : {"A", "B", "C", "D", "E", "F"})
+            Bind(n, [this, n](const std::string&) { log->push_back(std::string(n) + "@" + std::to_string(Time::frameCount())); });
+    }
+    Routine Sleep(std::string name, float s) {
+        co_await WaitForSeconds(s);
+        log->push_back(name + "@" + std::to_string(Time::frameCount()));
+    }
+    Routine Count(std::string name, int frames) {
+        co_await WaitFrames(frames);
+        log->push_back(name + "@" + std::to_string(Time::frameCount()));
+    }
+};
+
+// Starts the delayed calls and routines it is given at its first Update.
+class LateStarter : public Component {
+    ENGINE_TYPE(LateStarter)
+public:
+    std::function<void()> start;
+    void Update() override {
+        if (start) std::exchange(start, nullptr)();
+    }
+};
+}  // namespace
+
+// Calls set in and out of due order, ties among them, and repeating calls of two rates:
+// each frame runs the due ones by due time, ties in the order they were set.
+TEST_F(Timing, DelayedCallsRunByDueTimeWhateverOrderTheyWereSetIn) {
+    std::vector<std::string> log;
+    auto& c = GameObject::Create("caller").AddComponent<Caller>();
+    c.log = &log;
+    c.Invoke("A", 0.5f);
+    c.Invoke("B", 0.1875f);  // before A, though set after it
+    c.Invoke("C", 0.5f);     // the same time as A: after A
+    c.InvokeRepeating("D", 0.0625f, 0.25f);
+    c.InvokeRepeating("E", 0.0625f, 0.125f);
+    c.Invoke("F", 0.25f);
+    c.CancelInvoke("F");
+    for (int i = 0; i < 6; ++i) Runtime::Get().Step(0.125);  // times a float holds exactly
+    EXPECT_EQ(log, (std::vector<std::string>{"D@1", "E@1", "B@2", "E@2", "D@3", "E@3", "E@4", "A@4", "C@4", "D@5",
+                                             "E@5", "E@6"}));
+    EXPECT_FALSE(c.IsInvoking("F"));
+    EXPECT_TRUE(c.IsInvoking("D"));
+}
+
+// Routines that begin to wait while others sleep, some from inside the frame's updates, each
+// wake in the first frame after their wait is over.
+TEST_F(Timing, RoutinesStartedWhileOthersSleepWakeOnTime) {
+    std::vector<std::string> log;
+    auto& c = GameObject::Create("caller").AddComponent<Caller>();
+    c.log = &log;
+    c.StartCoroutine(c.Sleep("long", 0.55f));
+    Frames(2);
+    auto& late = GameObject::Create("late").AddComponent<LateStarter>();
+    late.start = [&] {
+        c.StartCoroutine(c.Sleep("short", 0.05f));
+        c.StartCoroutine(c.Count("frames", 2));
+    };
+    Frames(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"short@4", "frames@5", "long@6"}));
+}

@@ -43,3 +43,35 @@ TEST_F(Hits, ContentOutsideAClippingScrollPanelTakesNoTouch) {
     scroll.clipping = false;
     EXPECT_EQ(ui::WidgetAt({800, 360}), &entry);
 }
+
+TEST_F(Hits, ReturnClicksTheSelectedButtonWhileItCanBeClicked) {
+    auto& canvas = ui::CreateCanvas("UI");
+    auto& play = ui::Create<ui::Button>("Play", canvas);
+    auto& other = ui::Create<ui::Button>("Other", canvas);
+    int plays = 0, others = 0;
+    play.AddListener([&] { ++plays; });
+    other.AddListener([&] { ++others; });
+    auto pressReturn = [] {
+        InputFeed::Key(KeyCode::Return, true);
+        Runtime::Get().Step(1.0 / 60);
+        InputFeed::Key(KeyCode::Return, false);
+        Runtime::Get().Step(1.0 / 60);
+    };
+    pressReturn();  // nothing selected yet
+    EXPECT_EQ(plays + others, 0);
+    ui::SetSelectedControl(&play);
+    EXPECT_EQ(ui::SelectedControl(), &play);
+    pressReturn();
+    EXPECT_EQ(plays, 1);
+    play.interactable = false;
+    pressReturn();
+    play.interactable = true;
+    play.gameObject().SetActive(false);
+    pressReturn();
+    EXPECT_EQ(plays, 1);  // neither a switched-off control nor a hidden one takes it
+    Destroy(&play.gameObject());
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_EQ(ui::SelectedControl(), nullptr);
+    pressReturn();
+    EXPECT_EQ(others, 0);
+}

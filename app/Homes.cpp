@@ -1,0 +1,53 @@
+#include "app/Homes.h"
+
+#include "character/HomeScene.h"
+#include "dressup/WardrobeScenes.h"
+
+using PlayerType = PlayerAniController::PlayerType;
+using HomeScene::Home;
+
+namespace {
+
+// A home with the menu and no wardrobe or stories of its own yet. A home with content of its own
+// (stories, a wardrobe's applier) gets a builder function of its own below, which builds
+// HomeScene::BuildWithMenu and adds to it.
+engine::SceneBuilder Plain(PlayerType type, const std::string& name = "") {
+    return [type, name] { HomeScene::BuildWithMenu(type, name); };
+}
+
+// A home whose character the wardrobe's applier dresses.
+engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::string& name = "") {
+    return [type, dress, name] {
+        Home home = HomeScene::BuildWithMenu(type, name);
+        dress(home);
+    };
+}
+
+}  // namespace
+
+namespace Homes {
+
+const std::vector<Sibling>& Siblings() {
+    static const std::vector<Sibling> siblings = {
+        {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
+        {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
+        {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
+        {"clown", "Clown", PlayerType::Clown, Plain(PlayerType::Clown)},
+        {"parrots", "Parrots", PlayerType::ParrotCouple, Dressed(PlayerType::ParrotCouple, WardrobeScenes::DressParrotsHome, "ParrotOne")},
+        {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
+        {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
+        {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
+        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
+        {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
+        {"panda", "Panda", PlayerType::Panda, Plain(PlayerType::Panda)},
+    };
+    return siblings;
+}
+
+void BuildCatHome() {
+    Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
+    WardrobeScenes::DressCatHome(home);
+    HomeScene::AddDanceFloor();
+}
+
+}  // namespace Homes

@@ -1,0 +1,260 @@
+// Every scene of the game catalogue, the home and the selector, one benchmark each:
+// headless, after a few simulated seconds of a scripted child playing it (a tap
+// on each visible button once, a tap in the middle, a swipe, the stick and the
+// jump button where the scene has them), the steady frames are timed.
+// Per scene: simulated µs per frame, software-rendered ms per frame at 1280x720,
+// heap allocations per frame of each, and the heap's high-water mark.
+// After the run a Markdown table of the medians over the repetitions is printed
+// (and written to the file given with --markdown=FILE) for docs/performance.md.
+// --trace-draw-allocs prints the call stack of every allocation of one drawn frame
+// of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/MoreAppsHandler.h"
+#include "app/Startup.h"
+#include "bench/CountAllocations.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/driver/Driver.h"
+#include "engine/input/TouchControls.h"
+#include "engine/render/FrameBuffer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UI.h"
+#include "games/Catalogue.h"
+#include "shell/SceneNames.h"
+
+namespace {
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kMeasuredFrames = 240;  // frames timed per repetition
+constexpr int kMaxTaps = 24;          // buttons tapped in the warm-up, at most
+
+struct SceneCase {
+    std::string app, scene;
+    bool standIn = false;
+};
+
+// What one repetition measured.
+struct Row {
+    double simUs = 0, drawMs = 0, simAllocs = 0, drawAllocs = 0, peakMB = 0;
+    std::string endedIn;  // the scene shown at the end, when play left the scene
+};
+std::map<std::string, std::vector<Row>>& Results() {
+    static std::map<std::string, std::vector<Row>> results;
+    return results;
+}
+std::vector<std::string>& Order() {
+    static std::vector<std::string> order;
+    return order;
+}
+
+bool traceDrawAllocs = false;
+
+// Prints the stack of the allocation being made (the tracer itself must not allocate).
+void PrintStack() {
+    static thread_local bool inside = false;
+    if (inside) return;
+    inside = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    write(STDERR_FILENO, "--\n", 3);
+    inside = false;
+}
+
+std::vector<SceneCase> Cases() {
+    std::vector<SceneCase> out{{Catalogue::PetsApp, SceneNames::Home, false},
+                               {Catalogue::PetsApp, SceneNames::Games, false}};
+    for (const Catalogue::MiniGame& game : Catalogue::All()) {
+        const std::string app = game.In(Catalogue::PetsApp) ? Catalogue::PetsApp : game.apps.front();
+        for (const Catalogue::GameScene& scene : game.scenes) {
+            const bool known = std::any_of(out.begin(), out.end(), [&](const SceneCase& c) { return c.scene == scene.name; });
+            if (!known) out.push_back({app, scene.name, game.standIn});
+        }
+    }
+    return out;
+}
+
+bool StartScene(const SceneCase& c, std::string* error) {
+    Startup::Options o;
+    o.app = c.app;
+    o.scene = c.scene;
+    o.seed = 7;
+    o.width = kWidth;
+    o.height = kHeight;
+    return Startup::Start(o, error);
+}
+
+// A button a child could tap now, under a name that reads like an operation.
+bool Tappable(const engine::ui::Button& b) {
+    const engine::GameObject& g = b.gameObject();
+    return b.isActiveAndEnabled() && b.interactable && !g.name.empty() && g.name.find(' ') == std::string::npos;
+}
+
+// A few seconds of play: each visible button once (a button that leaves the scene
+// starts it afresh), a tap in the middle, a swipe, the stick and the jump button.
+bool Play(const SceneCase& c, engine::Driver& driver, std::string* error) {
+    driver.RunSeconds(1.0);
+    std::set<std::string> tapped;
+    for (int round = 0; round < 2 && int(tapped.size()) < kMaxTaps; ++round) {
+        std::vector<std::string> names;
+        for (const auto* b : engine::GameObject::FindObjectsOfType<engine::ui::Button>())
+            if (Tappable(*b) && !tapped.count(b->gameObject().name)) names.push_back(b->gameObject().name);
+        for (const std::string& name : names) {
+            if (int(tapped.size()) >= kMaxTaps) break;
+            tapped.insert(name);
+            if (!driver.RunLine("click //" + name).ok()) continue;  // gone or hidden by an earlier tap
+            driver.RunSeconds(0.3);
+            if (engine::SceneManager::ActiveSceneName() != c.scene) {
+                if (!StartScene(c, error)) return false;
+                driver.RunSeconds(0.5);
+            }
+        }
+    }
+    const std::string mid = std::to_string(kWidth / 2) + " " + std::to_string(kHeight / 2);
+    driver.RunLine("tap " + mid);
+    driver.RunLine("swipe 400 360 880 360 0.3");
+    if (engine::TouchControls::enabled()) {
+        driver.RunLine("stick 1 0.5");
+        driver.RunSeconds(0.5);
+        driver.RunLine("button 1");
+        driver.RunLine("stick 0 0");
+    }
+    if (engine::SceneManager::ActiveSceneName() != c.scene && !StartScene(c, error)) return false;
+    driver.RunSeconds(2.0);
+    return true;
+}
+
+void SceneFrame(benchmark::State& state, const SceneCase& c) {
+    Row row;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Runtime::Shutdown();
+        const long long baseline = bench::liveBytes.load();
+        bench::ResetPeak();
+        std::string error;
+        std::ostringstream dumps;
+        engine::Driver driver(dumps);
+        if (!StartScene(c, &error) || !Play(c, driver, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::FrameBuffer frame;
+        frame.Resize(kWidth, kHeight);
+        engine::RenderScreen(frame);  // fonts and pictures loaded, buffers grown
+        auto& rt = engine::Runtime::Get();
+        long long simAllocs = 0, drawAllocs = 0;
+        double simSeconds = 0, drawSeconds = 0;
+        state.ResumeTiming();
+        for (int f = 0; f < kMeasuredFrames; ++f) {
+            long long a0 = bench::allocations.load();
+            auto t0 = std::chrono::steady_clock::now();
+            rt.Step(1.0 / 60);
+            auto t1 = std::chrono::steady_clock::now();
+            long long a1 = bench::allocations.load();
+            engine::RenderScreen(frame);
+            auto t2 = std::chrono::steady_clock::now();
+            drawAllocs += bench::allocations.load() - a1;
+            simAllocs += a1 - a0;
+            simSeconds += std::chrono::duration<double>(t1 - t0).count();
+            drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        }
+        if (traceDrawAllocs) {
+            std::fprintf(stderr, "== allocations of one drawn frame of %s\n", c.scene.c_str());
+            bench::onAllocation = PrintStack;
+            engine::RenderScreen(frame);
+            bench::onAllocation = nullptr;
+        }
+        benchmark::DoNotOptimize(frame.row(0));
+        row.simUs = simSeconds * 1e6 / kMeasuredFrames;
+        row.drawMs = drawSeconds * 1e3 / kMeasuredFrames;
+        row.simAllocs = double(simAllocs) / kMeasuredFrames;
+        row.drawAllocs = double(drawAllocs) / kMeasuredFrames;
+        row.peakMB = double(bench::peakBytes.load() - baseline) / 1e6;
+        const std::string& now = engine::SceneManager::ActiveSceneName();
+        row.endedIn = now == c.scene ? "" : now;
+    }
+    state.counters["sim_us"] = row.simUs;
+    state.counters["draw_ms"] = row.drawMs;
+    state.counters["sim_allocs"] = row.simAllocs;
+    state.counters["draw_allocs"] = row.drawAllocs;
+    state.counters["heap_peak_MB"] = row.peakMB;
+    if (!row.endedIn.empty()) state.SetLabel("ended in " + row.endedIn);
+    Results()[c.scene].push_back(row);
+    engine::Runtime::Shutdown();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string Table() {
+    std::ostringstream t;
+    t << "| scene | sim µs/frame | draw ms/frame | sim allocs/frame | draw allocs/frame | heap peak MB | note |\n"
+      << "|---|---:|---:|---:|---:|---:|---|\n";
+    char line[256];
+    for (const std::string& scene : Order()) {
+        const auto& rows = Results()[scene];
+        if (rows.empty()) continue;
+        auto med = [&](double Row::*field) {
+            std::vector<double> v;
+            for (const Row& r : rows) v.push_back(r.*field);
+            return Median(v);
+        };
+        std::string note;
+        for (const Row& r : rows)
+            if (!r.endedIn.empty()) note = "ended in " + r.endedIn;
+        std::snprintf(line, sizeof line, "| %s | %.1f | %.2f | %.1f | %.1f | %.1f | %s |\n", scene.c_str(),
+                      med(&Row::simUs), med(&Row::drawMs), med(&Row::simAllocs), med(&Row::drawAllocs),
+                      med(&Row::peakMB), note.c_str());
+        t << line;
+    }
+    return t.str();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No benchmark reaches out to the internet: the home's catalogue comes from a closed local port.
+    MoreAppsHandler::CatalogUrlOverride = "http://127.0.0.1:9/adsMore.json";
+    MoreAppsHandler::ImageServerOverride = "http://127.0.0.1:9";
+    std::string markdown;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--markdown=", 0) == 0)
+            markdown = a.substr(11);
+        else if (a == "--trace-draw-allocs")
+            traceDrawAllocs = true;
+        else
+            args.push_back(argv[i]);
+    }
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    for (const SceneCase& c : Cases()) {
+        Order().push_back(c.scene);
+        const std::string name = "Scene/" + c.scene + (c.standIn ? " (stand-in)" : "");
+        benchmark::RegisterBenchmark(name.c_str(), [c](benchmark::State& s) { SceneFrame(s, c); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const std::string table = Table();
+    std::cout << "\n" << table;
+    if (!markdown.empty()) std::ofstream(markdown) << table;
+    return 0;
+}

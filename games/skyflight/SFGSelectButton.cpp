@@ -1,0 +1,7 @@
+#include "games/skyflight/SFGSelectButton.h"
+
+namespace SkyFlightGame {
+
+void SFGSelectButton::OnEnable() { engine::ui::SetSelectedControl(selectedButton); }
+
+}  // namespace SkyFlightGame
