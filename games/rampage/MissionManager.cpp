@@ -31,8 +31,8 @@ void MissionManager::Initialize() {
 int MissionManager::earned() { return total; }
 
 void MissionManager::AddCoin(const std::string& type, int score) {
-    (void)type;
     if (score == 0) return;
+    Log::Info("MissionManager: " + type + " pays " + std::to_string(score));
     if (PlayerGrowing* growing = PlayerGrowing::Instance()) growing->AddXp(score);
     GameObject* popup = Loader::LoadUI("AddCoin");
     if (!popup) return;

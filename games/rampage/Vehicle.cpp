@@ -23,6 +23,12 @@ void Vehicle::Awake() {
     _body = GetComponent<Rigidbody>();
 }
 
+void Vehicle::Parts() {
+    // Components added after this one (a car put together at run time) are found here.
+    if (!_effect) _effect = GetComponent<VehicleDamageEffect>();
+    if (!_body) _body = GetComponent<Rigidbody>();
+}
+
 void Vehicle::StopDriving() {
     if (auto* walk = GetComponent<NavigateToTarget>()) walk->SetEnabled(false);
     if (auto* agent = GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
@@ -31,6 +37,7 @@ void Vehicle::StopDriving() {
 
 void Vehicle::Damage(const ProjectileData& p) {
     if (destroyed) return;
+    Parts();
     float now = float(Time::time());
     if (p.CollsionType == 2 && now - lastDamageTime < 1) return;
     lastDamageTime = now;
@@ -53,6 +60,7 @@ void Vehicle::Damage(const ProjectileData& p) {
 
 void Vehicle::Kill(const ProjectileData& p) {
     if (destroyed) return;
+    Parts();
     destroyed = true;
     StopDriving();
     for (AudioSource* a : GetComponentsInChildren<AudioSource>(true)) a->Stop();

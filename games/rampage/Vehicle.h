@@ -41,6 +41,7 @@ public:
 private:
     // A car that drives stops and becomes a free body.
     void StopDriving();
+    void Parts();
     VehicleDamageEffect* _effect = nullptr;
     engine::Rigidbody* _body = nullptr;
 };
