@@ -15,6 +15,7 @@
 #include "games/memory/MemoryScene.h"
 #include "games/park/ParkScene.h"
 #include "games/pipes/PipesScenes.h"
+#include "games/rampage/DestroyScene.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/skyflight/SFGGameScene.h"
 #include "games/skyflight/SFGMenuScene.h"
@@ -136,7 +137,7 @@ const std::vector<MiniGame>& All() {
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
-        Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
+        Reached("DestroyScene", "Rampage Town", "rampage").Builds({DestroyScene::Build}),
         // The pipe puzzle's screens, whose menu is the start of its own build.
         Game(SceneNames::Main, "Pipes", "pipes", true)
             .With({"Missions", "Levels", "Game", "Options", "HowToPlay", "About"})

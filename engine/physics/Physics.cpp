@@ -92,6 +92,18 @@ int LayerMask::Define(std::string_view name) {
     return -1;
 }
 
+int LayerMask::DefineAt(std::string_view name, int index) {
+    int existing = NameToLayer(name);
+    if (existing >= 0 || name.empty()) return existing;
+    auto& n = Names();
+    if (index >= 8 && index < kCount && n[size_t(index)].empty()) {
+        n[size_t(index)] = std::string(name);
+        return index;
+    }
+    Log::Warning("LayerMask: layer " + std::to_string(index) + " is not free for '" + std::string(name) + "'");
+    return Define(name);
+}
+
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;
     for (std::string_view name : names) {

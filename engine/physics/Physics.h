@@ -42,6 +42,9 @@ public:
     // The layer named `name`, naming the first free user layer (8 to 31) after it
     // when none has it yet; -1 (and a warning) when all are taken.
     static int Define(std::string_view name);
+    // The layer named `name`, naming layer `index` (8 to 31) after it when none has it yet;
+    // when that layer is taken or out of range, a warning and Define(name).
+    static int DefineAt(std::string_view name, int index);
     // The bits of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
     template <class... Names>

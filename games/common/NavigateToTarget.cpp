@@ -1,34 +1,42 @@
 #include "games/common/NavigateToTarget.h"
 
-#include "engine/core/Fields.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavMeshAgent.h"
 
 using namespace engine;
 
-void NavigateToTarget::Start() {
+std::mt19937& NavigateToTarget::Generator() {
+    static std::mt19937 generator(1);
+    return generator;
+}
+
+void NavigateToTarget::Awake() {
     _agent = GetComponent<NavMeshAgent>();
-    if (targets.empty() || !targets.front() || !_agent) {
-        SetEnabled(false);
-        return;
-    }
-    for (Transform* t : targets)
-        if (t) t->SetParent(nullptr);
+    if (targets.empty() || !targets.front()) SetEnabled(false);
+}
+
+void NavigateToTarget::Start() {
+    for (auto& t : targets)
+        if (GameObject* g = t.get()) g->transform().SetParent(nullptr, true);
     ChooseDestination();
 }
 
 void NavigateToTarget::ChooseDestination() {
-    if (!_agent || !_agent->isActiveAndEnabled()) return;
-    const int index = targets.size() == 1 ? 0 : Random::Range(0, int(targets.size()) - 1);
-    Transform* target = targets[size_t(index)];
-    if (!target) return;
-    if (_agent->hasPath() && Vector3::Distance(_agent->nextPosition(), _agent->destination()) > kArrive) return;
-    _agent->SetDestination(target->position());
+    if (targets.empty()) return;
+    int last = int(targets.size()) - 2;
+    int index = 0;
+    if (last > 0) index = std::uniform_int_distribution<int>(0, last)(Generator());
+    GameObject* target = targets[size_t(index)].get();
+    if (!target || !_agent || !_agent->isActiveAndEnabled()) return;
+    // A new destination only once the current one is (nearly) reached.
+    if (_index >= 0 && Vector3::Distance(_agent->nextPosition(), _agent->destination()) > 1) return;
+    Vector3 at = target->transform().position();
+    if (!_agent->SetDestination(at)) return;
+    _index = index;
     if (rotationFix) {
-        _agent->updateRotation = false;
-        transform().LookAt(target->position());
+        transform().LookAt(at);
         transform().Rotate({0, 90, 0});
+        _agent->updateRotation = false;
     }
 }
 
@@ -43,7 +51,7 @@ void NavigateToTarget::Update() {
     elapsedInterval += Time::deltaTime();
     if (elapsedInterval <= testInterval) return;
     elapsedInterval = 0;
-    testInterval = float(Random::Range(0, 1));  // always 0: every frame from now on
+    testInterval = 0;  // a random whole number below 1: from now on every frame
     if (pauseAtDestinationDuration != 0) {
         isPaused = true;
         pauseElapsed = 0;
@@ -53,6 +61,9 @@ void NavigateToTarget::Update() {
 }
 
 void NavigateToTarget::Publish(Fields& f) const {
+    Vector3 p = transform().position();
+    f.Add("position", Fields::Format(p.x) + "," + Fields::Format(p.y) + "," + Fields::Format(p.z));
+    f.Add("target", _index);
     f.Add("isPaused", isPaused);
     f.Add("testInterval", testInterval);
 }

@@ -249,7 +249,7 @@ void BuildCar() {
     for (Vector3 at : {Vector3{12, 0, 2}, Vector3{12, 0, 20}, Vector3{-12, 0, 20}, Vector3{-12, 0, 2}, Vector3{8, 0, 2}}) {
         GameObject& t = GameObject::Create("CarTarget", &car.transform());
         t.transform().SetPosition(at);
-        walker.targets.push_back(&t.transform());
+        walker.targets.push_back(&t);
     }
     walker.pauseAtDestinationDuration = 2;
 

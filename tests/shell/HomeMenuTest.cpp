@@ -178,8 +178,15 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
             EXPECT_EQ(game.SceneName(), row.first);
             game.RunSeconds(1);
             EXPECT_EQ(game.SceneName(), row.last);
-            if (std::string(row.last) == "WalkScene" || std::string(row.last) == "DestroyScene") {
-                game.Click(std::string(row.last) == "WalkScene" ? "//ExitThemePark" : "//BackToChatty");
+            if (std::string(row.last) == "WalkScene") {
+                game.Click("//ExitThemePark");
+                game.RunFrames(2);
+                EXPECT_EQ(game.SceneName(), "GameScene");
+            }
+            if (std::string(row.last) == "DestroyScene") {
+                // The rampage town leaves through its pause panel.
+                game.Click("//PauseGame");
+                game.Click("//PauseExit");
                 game.RunFrames(2);
                 EXPECT_EQ(game.SceneName(), "GameScene");
             }

@@ -39,6 +39,19 @@ TEST_F(RayCasts, LayersHaveNamesAndMasks) {
     EXPECT_EQ(LayerMask::NameToLayer("NoSuchLayer"), -1);
 }
 
+TEST_F(RayCasts, ALayerCanBeNamedAtAChosenIndex) {
+    EXPECT_EQ(LayerMask::DefineAt("TestLayerAt30", 30), 30);
+    EXPECT_EQ(LayerMask::DefineAt("TestLayerAt30", 29), 30);  // a name keeps its layer
+    EXPECT_EQ(LayerMask::LayerToName(30), "TestLayerAt30");
+    // A taken or reserved index falls back to the first free layer.
+    int taken = LayerMask::DefineAt("TestLayerAlso30", 30);
+    EXPECT_NE(taken, 30);
+    EXPECT_GE(taken, 8);
+    int low = LayerMask::DefineAt("TestLayerAt2", 2);
+    EXPECT_NE(low, 2);
+    EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+}
+
 TEST_F(RayCasts, TheNearestColliderOnTheMasksLayersIsHit) {
     Make<SphereCollider>("Near", {0, 0, 0}, "Other");
     Make<BoxCollider>("Far", {0, 0, 5}, "Wanted");

@@ -1,0 +1,31 @@
+#include "games/rampage/LodSet.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace DestroySpace {
+
+void LodSet::Update() {
+    if (!Parent2) {
+        Log::Info("Child Count == " + std::to_string(Parent ? Parent->childCount() : 0));
+        return;
+    }
+    if (!Parent) {
+        Log::Warning("LodSet: no Parent to copy from");
+        return;
+    }
+    if (!CanSet || !Props.empty()) return;
+    Props = Parent->children();
+    Props2 = Parent2->children();
+    size_t n = std::min(Props.size(), Props2.size());
+    if (Props.size() != Props2.size()) Log::Warning("LodSet: lists of different lengths; the shorter is copied");
+    for (size_t i = 0; i < n; ++i) {
+        Props2[i]->SetPosition(Props[i]->position());
+        Props2[i]->SetRotation(Props[i]->rotation());
+    }
+}
+
+}  // namespace DestroySpace
