@@ -8,6 +8,8 @@
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
 // --trace-draw-allocs prints the call stack of every allocation of one drawn frame
 // of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+// --check-draw-allocs ends the program with 1 when a scene's warm drawn frame allocates
+// (`--benchmark_filter='Scene/GameScene/' --check-draw-allocs` checks the home alone).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -61,6 +63,7 @@ std::vector<std::string>& Order() {
 }
 
 bool traceDrawAllocs = false;
+bool checkDrawAllocs = false;  // the exit status says whether a drawn frame allocated
 
 // Prints the stack of the allocation being made (the tracer itself must not allocate).
 void PrintStack() {
@@ -239,6 +242,8 @@ int main(int argc, char** argv) {
             markdown = a.substr(11);
         else if (a == "--trace-draw-allocs")
             traceDrawAllocs = true;
+        else if (a == "--check-draw-allocs")
+            checkDrawAllocs = true;
         else
             args.push_back(argv[i]);
     }
@@ -256,5 +261,14 @@ int main(int argc, char** argv) {
     const std::string table = Table();
     std::cout << "\n" << table;
     if (!markdown.empty()) std::ofstream(markdown) << table;
-    return 0;
+    if (!checkDrawAllocs) return 0;
+    int allocating = 0;
+    for (const auto& [scene, rows] : Results())
+        for (const Row& r : rows)
+            if (r.drawAllocs > 0) {
+                std::fprintf(stderr, "%s: %.1f allocations per drawn frame\n", scene.c_str(), r.drawAllocs);
+                ++allocating;
+                break;
+            }
+    return allocating ? 1 : 0;
 }
