@@ -508,6 +508,10 @@ struct PhysicsWorld::Impl {
             proxies.push_back(Create(nullptr, {c}));
         }
         changes.clear();
+        // A trigger moved under another body since rides on that one (as a full grouping finds).
+        if (!structureDirty)
+            for (auto& p : proxies)
+                if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
     }
 
     Proxy* BodyProxy(const Rigidbody* b) {
