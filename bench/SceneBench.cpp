@@ -6,8 +6,10 @@
 // heap allocations per frame of each, and the heap's high-water mark.
 // After the run a Markdown table of the medians over the repetitions is printed
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
-// --trace-draw-allocs prints the call stack of every allocation of one drawn frame
-// of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+// --trace-draw-allocs prints the call stack of every allocation of the measured drawn
+// frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+// --check-draw-allocs ends the program with 1 when a scene's warm drawn frame allocates
+// (`--benchmark_filter='Scene/GameScene/' --check-draw-allocs` checks the home alone).
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -61,6 +63,7 @@ std::vector<std::string>& Order() {
 }
 
 bool traceDrawAllocs = false;
+bool checkDrawAllocs = false;  // the exit status says whether a drawn frame allocated
 
 // Prints the stack of the allocation being made (the tracer itself must not allocate).
 void PrintStack() {
@@ -157,6 +160,7 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
         auto& rt = engine::Runtime::Get();
         long long simAllocs = 0, drawAllocs = 0;
         double simSeconds = 0, drawSeconds = 0;
+        if (traceDrawAllocs) std::fprintf(stderr, "== allocations of the drawn frames of %s\n", c.scene.c_str());
         state.ResumeTiming();
         for (int f = 0; f < kMeasuredFrames; ++f) {
             long long a0 = bench::allocations.load();
@@ -164,18 +168,14 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             rt.Step(1.0 / 60);
             auto t1 = std::chrono::steady_clock::now();
             long long a1 = bench::allocations.load();
+            if (traceDrawAllocs) bench::onAllocation = PrintStack;
             engine::RenderScreen(frame);
+            bench::onAllocation = nullptr;
             auto t2 = std::chrono::steady_clock::now();
             drawAllocs += bench::allocations.load() - a1;
             simAllocs += a1 - a0;
             simSeconds += std::chrono::duration<double>(t1 - t0).count();
             drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-        }
-        if (traceDrawAllocs) {
-            std::fprintf(stderr, "== allocations of one drawn frame of %s\n", c.scene.c_str());
-            bench::onAllocation = PrintStack;
-            engine::RenderScreen(frame);
-            bench::onAllocation = nullptr;
         }
         benchmark::DoNotOptimize(frame.row(0));
         row.simUs = simSeconds * 1e6 / kMeasuredFrames;
@@ -239,6 +239,8 @@ int main(int argc, char** argv) {
             markdown = a.substr(11);
         else if (a == "--trace-draw-allocs")
             traceDrawAllocs = true;
+        else if (a == "--check-draw-allocs")
+            checkDrawAllocs = true;
         else
             args.push_back(argv[i]);
     }
@@ -256,5 +258,14 @@ int main(int argc, char** argv) {
     const std::string table = Table();
     std::cout << "\n" << table;
     if (!markdown.empty()) std::ofstream(markdown) << table;
-    return 0;
+    if (!checkDrawAllocs) return 0;
+    int allocating = 0;
+    for (const auto& [scene, rows] : Results())
+        for (const Row& r : rows)
+            if (r.drawAllocs > 0) {
+                std::fprintf(stderr, "%s: %.1f allocations per drawn frame\n", scene.c_str(), r.drawAllocs);
+                ++allocating;
+                break;
+            }
+    return allocating ? 1 : 0;
 }

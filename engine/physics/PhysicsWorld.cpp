@@ -212,7 +212,12 @@ struct PhysicsWorld::Impl {
     std::vector<ConfigurableJoint*> joints;
     std::vector<Rigidbody*> bodies;  // switched on
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
-    bool structureDirty = false, jointsDirty = false;
+    bool structureDirty = false, jointsDirty = false;  // the whole grouping to be made again; the joints
+    struct Change {
+        Collider* collider;
+        bool on;
+    };
+    std::vector<Change> changes;  // colliders switched on or off since the last step, in order (reused)
 
     struct PairState {
         bool trigger;
@@ -246,6 +251,7 @@ struct PhysicsWorld::Impl {
         joints.clear();
         bodies.clear();
         pairs.clear();
+        changes.clear();
         structureDirty = jointsDirty = false;
     }
 
@@ -406,6 +412,7 @@ struct PhysicsWorld::Impl {
     // Brings the proxies in line with the colliders and bodies switched on now.
     void Rebuild() {
         structureDirty = false;
+        changes.clear();
         jointsDirty = true;
         // The wanted grouping: each body with its solid colliders; every other collider alone.
         std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> wanted;
@@ -469,6 +476,44 @@ struct PhysicsWorld::Impl {
             if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
     }
 
+    // The proxy of a collider alone (none of a body's parts).
+    std::vector<std::unique_ptr<Proxy>>::iterator LoneProxy(const Collider* c) {
+        return std::find_if(proxies.begin(), proxies.end(),
+                            [c](const auto& p) { return !p->body && p->parts.size() == 1 && p->parts[0].collider == c; });
+    }
+
+    // Takes colliders alone (triggers, colliders of no body) in and out of the world one by one;
+    // a change to a body's colliders asks for the whole grouping again.
+    void ApplyChanges() {
+        for (const Change& ch : changes) {
+            Collider* c = ch.collider;
+            auto lone = LoneProxy(c);
+            if (!ch.on) {
+                if (lone != proxies.end()) {
+                    Remove(**lone);
+                    proxies.erase(lone);
+                    continue;
+                }
+                for (const auto& p : proxies)
+                    for (const Part& part : p->parts)
+                        if (part.collider == c) structureDirty = true;
+                if (structureDirty) break;
+                continue;
+            }
+            if (!c->alive() || !c->isActiveAndEnabled() || lone != proxies.end()) continue;
+            if (!c->isTrigger && c->attachedRigidbody()) {
+                structureDirty = true;
+                break;
+            }
+            proxies.push_back(Create(nullptr, {c}));
+        }
+        changes.clear();
+        // A trigger moved under another body since rides on that one (as a full grouping finds).
+        if (!structureDirty)
+            for (auto& p : proxies)
+                if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
+    }
+
     Proxy* BodyProxy(const Rigidbody* b) {
         for (auto& p : proxies)
             if (p->body == b) return p.get();
@@ -518,6 +563,7 @@ struct PhysicsWorld::Impl {
 
     // Before a step: shapes, places and the fields game code wrote.
     void SyncIn(float dt) {
+        if (!structureDirty && !changes.empty()) ApplyChanges();
         if (structureDirty) Rebuild();
         if (jointsDirty) RebuildJoints();
         int iterations = 1;
@@ -710,10 +756,14 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::ColliderAdded(Collider*) { _impl->structureDirty = true; }
+void PhysicsWorld::ColliderAdded(Collider* c) { _impl->changes.push_back({c, true}); }
 void PhysicsWorld::ColliderRemoved(Collider* c) {
     _impl->Forget(c);
-    _impl->structureDirty = true;
+    // A collider switched on and off again before a step never was in the world; its pointer may not outlive it.
+    auto& ch = _impl->changes;
+    ch.erase(std::remove_if(ch.begin(), ch.end(), [c](const Impl::Change& x) { return x.on && x.collider == c; }),
+             ch.end());
+    ch.push_back({c, false});
 }
 void PhysicsWorld::BodyChanged(Rigidbody* b, bool on) {
     auto& bs = _impl->bodies;
@@ -742,7 +792,7 @@ void PhysicsWorld::SetGravity(Vector3 g) {
 
 void PhysicsWorld::Step(float seconds) {
     if (seconds <= 0) return;
-    if (_impl->proxies.empty() && !_impl->structureDirty) return;
+    if (_impl->proxies.empty() && !_impl->structureDirty && _impl->changes.empty()) return;
     _impl->SyncIn(seconds);
     _impl->world.stepSimulation(seconds, 0, seconds);
     _impl->SyncOut();

@@ -19,8 +19,9 @@ public:
     static PhysicsWorld& Get();
     ~PhysicsWorld();
 
+    // Takes the collider in at the next step: alone, as it is; a body's, by grouping the body again.
     void ColliderAdded(Collider* c);
-    // Forgets the collider's touches without exits.
+    // Forgets the collider's touches without exits and takes it out at the next step.
     void ColliderRemoved(Collider* c);
     void BodyChanged(Rigidbody* b, bool on);
     void JointChanged(ConfigurableJoint* j, bool on);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -301,8 +302,11 @@ std::shared_ptr<const TextMask> Fonts::Render(const std::string& text, int pixel
     State& s = S();
     if (s.paths[kRegular].empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 400);
-    std::string key = text + '\x1f' + std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
-                      char('0' + int(align));
+    // The key is built in a string kept between calls: a text drawn again asks for no memory.
+    static std::string key;
+    char tail[48];
+    std::snprintf(tail, sizeof tail, "\x1f%d%c%d%c", pixelSize, bold ? 'b' : 'r', wrapWidth, char('0' + int(align)));
+    key.assign(text).append(tail);
     auto it = s.texts.find(key);
     if (it != s.texts.end()) {
         it->second.used = ++s.clock;

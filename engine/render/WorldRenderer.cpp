@@ -1,7 +1,6 @@
 #include "engine/render/WorldRenderer.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "engine/render/Camera.h"
@@ -23,21 +22,65 @@ namespace engine {
 namespace {
 // Something drawn after the solid shapes: by order, then the farther first.
 struct SeeThrough {
+    enum class Kind { Mesh, Flat, Ribbon, Particles };
+    Kind kind = Kind::Flat;
     int order = 0;
     float distance = 0;
-    std::function<void()> draw;
+    Color color;
+    std::shared_ptr<const Image> picture;  // a mesh's texture or a flat's picture (null: none)
+    ViewVertex corners[4];                 // a flat's
+    const engine::Mesh* mesh = nullptr;    // a mesh's shape,
+    const MeshRenderer* renderer = nullptr;  // its renderer
+    Affine toView;                           // and its place in the view
+    std::size_t first = 0, count = 0;        // a ribbon's corners in the lists' `ribbons`
+    const ParticleSystem* particles = nullptr;
+};
+
+// One particle drawn as a small round sprite.
+struct Dot {
+    float distance;
+    Vector3 centre;
+    float radius;
+    Color color;
+};
+
+// The buffers of a view's drawing, kept from frame to frame so that a warm frame asks for no memory.
+struct DrawLists {
+    std::vector<SeeThrough> later;
+    std::vector<std::size_t> laterOrder;  // `later` sorted for drawing
+    std::vector<ViewVertex> scratch;      // a mesh's vertices in the view
+    std::vector<ViewVertex> ribbons;      // the lines' corners, four per segment
+    std::vector<Vector3> points;          // a line's points in the world
+    std::vector<float> along;             // and its length up to each
+    std::vector<Dot> dots;
+    std::vector<std::size_t> dotOrder;
+    struct LightRay {
+        Vector3 toLight;  // of length 1
+        float intensity;
+    };
+    std::vector<LightRay> lights;
+    bool inUse = false;  // a view drawn while another is (a picture drawn for a scene) gets its own
 };
 
 class ViewDrawer {
 public:
-    ViewDrawer(const Camera& camera, FrameBuffer& target, PixelRect viewport)
-        : _camera(camera), _target(target), _view(camera, viewport) {
-        // Light components, once the scene has any, stand in for the default light.
-        const Lighting& light = SceneLighting();
-        auto lights = GameObject::FindObjectsOfType<Light>(true);
-        if (lights.empty()) _lights.push_back({-light.direction.normalized(), 1});
-        for (const Light* l : lights)
-            if (l->isActiveAndEnabled()) _lights.push_back({-l->transform().forward(), l->intensity});
+    ViewDrawer(const Camera& camera, FrameBuffer& target, PixelRect viewport, DrawLists& lists)
+        : _camera(camera), _target(target), _view(camera, viewport), _lists(lists) {
+        _lists.later.clear();
+        _lists.ribbons.clear();
+        _lists.lights.clear();
+        // Light components, once the scene has any (switched on or not), stand in for the default light.
+        bool anyLight = false;
+        for (const GameObject* g : AllObjects()) {
+            if (!g->alive()) continue;
+            for (const auto& c : g->components()) {
+                const auto* l = dynamic_cast<const Light*>(c.get());
+                if (!l || !l->alive()) continue;
+                anyLight = true;
+                if (l->isActiveAndEnabled()) _lists.lights.push_back({-l->transform().forward(), l->intensity});
+            }
+        }
+        if (!anyLight) _lists.lights.push_back({-SceneLighting().direction.normalized(), 1});
     }
 
     void Run() {
@@ -57,10 +100,19 @@ public:
                     Particles(*p);
             }
         }
-        std::stable_sort(_later.begin(), _later.end(), [](const SeeThrough& a, const SeeThrough& b) {
-            return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+        // By order, then the farther first, then in the order met (a sort that needs no buffer).
+        const std::vector<SeeThrough>& later = _lists.later;
+        std::vector<std::size_t>& order = _lists.laterOrder;
+        order.resize(later.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&later](std::size_t a, std::size_t b) {
+            const SeeThrough &x = later[a], &y = later[b];
+            if (x.order != y.order) return x.order < y.order;
+            if (x.distance != y.distance) return x.distance > y.distance;
+            return a < b;
         });
-        for (const SeeThrough& s : _later) s.draw();
+        for (std::size_t i : order) Draw(later[i]);
+        _lists.later.clear();  // the pictures are not held past the frame
     }
 
 private:
@@ -81,6 +133,30 @@ private:
         return s;
     }
 
+    void Draw(const SeeThrough& s) {
+        switch (s.kind) {
+        case SeeThrough::Kind::Mesh:
+            DrawMesh(*s.mesh, *s.renderer, s.toView, s.color, s.picture.get(), true);
+            break;
+        case SeeThrough::Kind::Flat: {
+            RasterStyle style = Style(s.color, s.picture.get(), true);
+            style.clampTexture = true;
+            _view.DrawPolygon(_target, s.corners, 4, style);
+            break;
+        }
+        case SeeThrough::Kind::Ribbon: {
+            RasterStyle style = Style(Color::white(), nullptr, true);
+            style.vertexColors = true;
+            for (std::size_t i = s.first; i + 3 < s.first + s.count; i += 4)
+                _view.DrawPolygon(_target, &_lists.ribbons[i], 4, style);
+            break;
+        }
+        case SeeThrough::Kind::Particles:
+            DrawParticles(*s.particles);
+            break;
+        }
+    }
+
     void Mesh(const MeshRenderer& mr) {
         if (!mr.visible) return;
         const engine::Mesh& mesh = PrimitiveMesh(mr.shape);
@@ -88,19 +164,30 @@ private:
         Vector3 centre = toView.t;
         if (!_view.MayBeSeen(centre, mesh.radius * toView.MaxScale())) return;
         Color color = mr.effectiveColor();
-        std::shared_ptr<const Image> texture;
+        const Image* texture = nullptr;
         if (mr.material && mr.material->texture && mr.material->texture->image &&
             mr.material->texture->image->Valid())
-            texture = mr.material->texture->image;
+            texture = mr.material->texture->image.get();
         bool seeThrough = color.a < 0.999f;
-        auto draw = [this, &mesh, toView, color, texture, seeThrough, &mr] {
-            DrawMesh(mesh, toView, Affine::Of(mr.transform()).NormalTransform(), Style(color, texture.get(), seeThrough),
-                     TextureMapping(mr, mesh));
-        };
-        if (seeThrough)
-            _later.push_back({0, centre.magnitude(), draw});
-        else
-            draw();
+        if (!seeThrough) {
+            DrawMesh(mesh, mr, toView, color, texture, false);
+            return;
+        }
+        SeeThrough& s = Later(SeeThrough::Kind::Mesh, 0, centre.magnitude());
+        s.mesh = &mesh;
+        s.renderer = &mr;
+        s.toView = toView;
+        s.color = color;
+        if (texture) s.picture = mr.material->texture->image;
+    }
+
+    // A new entry of the see-through list, its fields as a fresh one has them.
+    SeeThrough& Later(SeeThrough::Kind kind, int order, float distance) {
+        SeeThrough& s = _lists.later.emplace_back();
+        s.kind = kind;
+        s.order = order;
+        s.distance = distance;
+        return s;
     }
 
     // Where a renderer's texture lands on its shape: the material's offset and scale, and a
@@ -121,15 +208,19 @@ private:
         return m;
     }
 
-    void DrawMesh(const engine::Mesh& mesh, const Affine& toView, const Affine& normals, const RasterStyle& style,
-                  const Mapping& mapping) {
+    void DrawMesh(const engine::Mesh& mesh, const MeshRenderer& mr, const Affine& toView, Color color,
+                  const Image* texture, bool seeThrough) {
+        const Affine normals = Affine::Of(mr.transform()).NormalTransform();
+        const RasterStyle style = Style(color, texture, seeThrough);
+        const Mapping mapping = TextureMapping(mr, mesh);
         const Lighting& light = SceneLighting();
+        std::vector<ViewVertex>& scratch = _lists.scratch;
         // The quad's corners run lower left, lower right, upper right, upper left.
         static constexpr int kQuadCorner[4] = {0, 1, 3, 2};
-        _scratch.resize(mesh.vertices.size());
+        scratch.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const MeshVertex& v = mesh.vertices[i];
-            ViewVertex& o = _scratch[i];
+            ViewVertex& o = scratch[i];
             o.p = toView.Point(v.position);
             if (mapping.plain) {
                 o.u = v.u;
@@ -142,13 +233,13 @@ private:
             }
             Vector3 n = normals.Direction(v.normal).normalized();
             float lit = 0;
-            for (const LightRay& l : _lights) lit += l.intensity * std::max(0.f, Vector3::Dot(n, l.toLight));
+            for (const DrawLists::LightRay& l : _lists.lights) lit += l.intensity * std::max(0.f, Vector3::Dot(n, l.toLight));
             o.light = std::min(1.f, light.ambient + light.diffuse * lit);
         }
         bool mirrored = toView.Determinant() < 0;
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            ViewVertex tri[3] = {_scratch[std::size_t(mesh.indices[i])], _scratch[std::size_t(mesh.indices[i + 1])],
-                                 _scratch[std::size_t(mesh.indices[i + 2])]};
+            ViewVertex tri[3] = {scratch[std::size_t(mesh.indices[i])], scratch[std::size_t(mesh.indices[i + 1])],
+                                 scratch[std::size_t(mesh.indices[i + 2])]};
             Vector3 cross = Vector3::Cross(tri[1].p - tri[0].p, tri[2].p - tri[0].p);
             if (mirrored) cross = -cross;
             if (!_view.FacesCamera(tri[0].p, cross)) continue;
@@ -184,12 +275,11 @@ private:
         q[1].p = toView.Point({x1, y0, 0}), q[1].u = u1, q[1].v = v0;
         q[2].p = toView.Point({x1, y1, 0}), q[2].u = u1, q[2].v = v1;
         q[3].p = toView.Point({x0, y1, 0}), q[3].u = u0, q[3].v = v1;
-        _later.push_back({order, centre.magnitude(), [this, q0 = q[0], q1 = q[1], q2 = q[2], q3 = q[3], color, picture] {
-                              ViewVertex corners[4] = {q0, q1, q2, q3};
-                              RasterStyle s = Style(color, picture.get(), true);
-                              s.clampTexture = true;
-                              _view.DrawPolygon(_target, corners, 4, s);
-                          }});
+        SeeThrough& s = Later(SeeThrough::Kind::Flat, order, centre.magnitude());
+        std::copy(q, q + 4, s.corners);
+        s.color = color;
+        s.picture = std::move(picture);
+
     }
 
     void Sprite(const SpriteRenderer& s) {
@@ -227,12 +317,16 @@ private:
 
     void Line(const LineRenderer& l) {
         if (!l.visible || l.positionCount() < 2) return;
-        std::vector<Vector3> pts = l.WorldPositions();
+        std::vector<Vector3>& pts = _lists.points;
+        pts.clear();
+        for (const Vector3& p : l.positions) pts.push_back(l.useWorldSpace ? p : l.transform().TransformPoint(p));
         if (l.loop) pts.push_back(pts.front());
-        std::vector<float> along(pts.size(), 0);
+        std::vector<float>& along = _lists.along;
+        along.assign(pts.size(), 0);
         for (std::size_t i = 1; i < pts.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(pts[i - 1], pts[i]);
         float total = std::max(along.back(), 1e-6f);
-        std::vector<ViewVertex> ribbon;
+        std::vector<ViewVertex>& ribbon = _lists.ribbons;
+        const std::size_t first = ribbon.size();
         Vector3 mid;
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
             Vector3 a = _view.worldToView().Point(pts[i]), b = _view.worldToView().Point(pts[i + 1]);
@@ -251,32 +345,26 @@ private:
                            l.startColor.a + (l.endColor.a - l.startColor.a) * t};
                 return v;
             };
-            ribbon.insert(ribbon.end(), {corner(a - side * wa, ta), corner(b - side * wb, tb), corner(b + side * wb, tb),
-                                         corner(a + side * wa, ta)});
+            ribbon.push_back(corner(a - side * wa, ta));
+            ribbon.push_back(corner(b - side * wb, tb));
+            ribbon.push_back(corner(b + side * wb, tb));
+            ribbon.push_back(corner(a + side * wa, ta));
         }
-        _later.push_back({l.sortingOrder, mid.magnitude(), [this, ribbon = std::move(ribbon)] {
-                              RasterStyle s = Style(Color::white(), nullptr, true);
-                              s.vertexColors = true;
-                              for (std::size_t i = 0; i + 3 < ribbon.size(); i += 4)
-                                  _view.DrawPolygon(_target, &ribbon[i], 4, s);
-                          }});
+        SeeThrough& s = Later(SeeThrough::Kind::Ribbon, l.sortingOrder, mid.magnitude());
+        s.first = first;
+        s.count = ribbon.size() - first;
     }
 
     void Particles(const ParticleSystem& ps) {
         if (ps.particleCount() == 0) return;
         Vector3 origin = _view.worldToView().Point(ps.transform().position());
-        _later.push_back({0, origin.magnitude(), [this, &ps] { DrawParticles(ps); }});
+        Later(SeeThrough::Kind::Particles, 0, origin.magnitude()).particles = &ps;
     }
 
     // Each particle as a small round sprite facing the camera, the farther first; it fades out near its end.
     void DrawParticles(const ParticleSystem& ps) {
-        struct Dot {
-            float distance;
-            Vector3 centre;
-            float radius;
-            Color color;
-        };
-        std::vector<Dot> dots;
+        std::vector<Dot>& dots = _lists.dots;
+        dots.clear();
         for (const auto& p : ps.particles()) {
             Vector3 c = _view.worldToView().Point(p.position);
             float life = p.lifetime > 0 ? p.age / p.lifetime : 1;
@@ -284,10 +372,16 @@ private:
             color.a *= std::clamp((1 - life) / 0.3f, 0.f, 1.f);
             dots.push_back({c.magnitude(), c, p.size / 2, color});
         }
-        std::stable_sort(dots.begin(), dots.end(), [](const Dot& a, const Dot& b) { return a.distance > b.distance; });
+        std::vector<std::size_t>& order = _lists.dotOrder;
+        order.resize(dots.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&dots](std::size_t a, std::size_t b) {
+            return dots[a].distance != dots[b].distance ? dots[a].distance > dots[b].distance : a < b;
+        });
         auto disc = FindSprite(kCircleSprite);
         const float du[4] = {-1, 1, 1, -1}, dv[4] = {-1, -1, 1, 1};
-        for (const Dot& d : dots) {
+        for (std::size_t i : order) {
+            const Dot& d = dots[i];
             ViewVertex q[4];
             for (int k = 0; k < 4; ++k) {
                 q[k].p = d.centre + Vector3{du[k] * d.radius, dv[k] * d.radius, 0};
@@ -303,13 +397,7 @@ private:
     const Camera& _camera;
     FrameBuffer& _target;
     CameraView _view;
-    std::vector<SeeThrough> _later;
-    std::vector<ViewVertex> _scratch;
-    struct LightRay {
-        Vector3 toLight;  // of length 1
-        float intensity;
-    };
-    std::vector<LightRay> _lights;
+    DrawLists& _lists;
 };
 }  // namespace
 
@@ -319,7 +407,15 @@ void DrawCameraView(const Camera& camera, FrameBuffer& target, PixelRect viewpor
     const RenderSettings& settings = SceneRenderSettings();
     if (clearColor) target.Fill(viewport, settings.sky && camera.drawSky ? settings.skyColor : camera.backgroundColor);
     target.ClearDepth(viewport);
-    ViewDrawer(camera, target, viewport).Run();
+    static DrawLists kept;
+    if (kept.inUse) {
+        DrawLists own;
+        ViewDrawer(camera, target, viewport, own).Run();
+        return;
+    }
+    kept.inUse = true;
+    ViewDrawer(camera, target, viewport, kept).Run();
+    kept.inUse = false;
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 using namespace engine;
@@ -169,6 +170,51 @@ TEST_F(Bodies, ContentMovedByItsTransformRaisesEnterAndExitOnABodylessTrigger) {
     }
     EXPECT_EQ(zoneLog.folded(), (std::vector<std::string>{"trigger-enter Mover", "trigger-stay Mover", "trigger-exit Mover"}));
     EXPECT_EQ(moverLog.folded(), (std::vector<std::string>{"trigger-enter Zone", "trigger-stay Zone", "trigger-exit Zone"}));
+}
+
+TEST_F(Bodies, CollidersComingAndGoingLeaveTheOtherContactsAsTheyWere) {
+    Make<BoxCollider>("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& ball = Make<SphereCollider>("Ball", {0, 0.5f, 0});
+    auto& ballLog = ball.gameObject().AddComponent<Recorder>();
+    auto& body = ball.gameObject().AddComponent<Rigidbody>();
+    Run(1);  // at rest on the ground (a sleeping body notices no new trigger: it is woken for each)
+    const int objects = PhysicsWorld::Get().objectCount();
+    Recorder* boxLog = nullptr;
+    for (int round = 0; round < 8; ++round) {
+        // A coin over the ball, switched off and on again, then taken.
+        auto& coin = Make<BoxCollider>("Coin", {0, 0.5f, 0});
+        coin.isTrigger = true;
+        // A spark switched off before any step: it never meets the ball.
+        auto& spark = Make<SphereCollider>("Spark", {0, 0.5f, 0});
+        spark.isTrigger = true;
+        spark.gameObject().SetActive(false);
+        Destroy(&spark.gameObject());
+        body.WakeUp();
+        Run(0.1);
+        coin.gameObject().SetActive(false);
+        Run(0.05);
+        coin.gameObject().SetActive(true);
+        body.WakeUp();
+        Run(0.05);
+        Destroy(&coin.gameObject());
+        if (round == 4) {  // a body arriving among the coins' comings and goings
+            auto& box = Make<BoxCollider>("Box", {4, 2, 0});
+            boxLog = &box.gameObject().AddComponent<Recorder>();
+            box.gameObject().AddComponent<Rigidbody>();
+        }
+        Run(0.05);
+    }
+    Run(1);
+    EXPECT_EQ(PhysicsWorld::Get().objectCount(), objects + 1);
+    EXPECT_EQ(ballLog.count("trigger-enter Coin"), 16);
+    EXPECT_EQ(ballLog.count("trigger-exit Coin"), 0);
+    EXPECT_EQ(ballLog.count("trigger-enter Spark"), 0);
+    EXPECT_EQ(ballLog.count("enter Ground"), 1);
+    EXPECT_EQ(ballLog.count("exit Ground"), 0);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+    ASSERT_NE(boxLog, nullptr);
+    EXPECT_EQ(boxLog->count("enter Ground"), 1);
+    EXPECT_NEAR(boxLog->gameObject().transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(Bodies, FixedStepsCatchUpInALongFrameAndStopAtTimeScaleZero) {
