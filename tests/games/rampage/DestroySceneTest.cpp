@@ -242,7 +242,8 @@ TEST_F(Rampage, ABlastShrinksItsDamageAndGrowsItsRadiusHittingEachThingOnce) {
     EXPECT_TRUE(person.GetComponent<Human>() == nullptr || person.GetComponent<Human>()->playerDead);  // 110 for a person
     EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, 90);   // the blast's damage at its start
     float lastRadius = 0, lastDamage = 11;
-    for (int i = 0; i < 30 && Weak<GameObject>(blast); ++i) {
+    const Weak<GameObject> alive(blast);  // held from the start: the blast removes itself
+    for (int i = 0; i < 30 && alive; ++i) {
         EXPECT_GE(a->data.radius, lastRadius);
         EXPECT_LE(a->data.damage, lastDamage);
         EXPECT_LE(a->data.radius, 15.01f);
