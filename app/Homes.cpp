@@ -1,6 +1,7 @@
 #include "app/Homes.h"
 
 #include "character/HomeScene.h"
+#include "dressup/Backgrounds.h"
 #include "dressup/WardrobeScenes.h"
 
 using PlayerType = PlayerAniController::PlayerType;
@@ -47,6 +48,7 @@ const std::vector<Sibling>& Siblings() {
 void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
     WardrobeScenes::DressCatHome(home);
+    Backgrounds::AddChooser();
 }
 
 }  // namespace Homes
