@@ -129,6 +129,12 @@ std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::ReadStored(s
 
 engine::Routine MoreAppsHandler::Download() {
     _updatesChecked = true;
+    if (CatalogUrl().empty()) {
+        static bool said = false;  // once a process, not once a home scene
+        if (!said) Log::Info("PromoDeck: no catalogue address is configured (--catalog-url URL); nothing is downloaded");
+        said = true;
+        co_return;
+    }
     auto request = engine::Http::Get(CatalogUrl(), catalogDownload);
     co_await engine::WaitFor(request);
     if (!request->ok()) {
@@ -263,6 +269,7 @@ engine::Routine MoreAppsHandler::BuildList(bool force) {
 }
 
 engine::Routine MoreAppsHandler::FetchIcon(AppItem item, std::shared_ptr<engine::Texture>* out) {
+    if (ImageServerOverride.empty() && imageServer.empty()) co_return;  // no icon server: the page shows no icons
     auto request = engine::Http::Get(IconUrlOf(item), iconDownload);
     co_await engine::WaitFor(request);
     if (!request->ok()) {

@@ -56,7 +56,8 @@ public:
     static engine::Weak<MoreAppsHandler> Instance;
     // A download was started, or found not due, in this run.
     static bool _updatesChecked;
-    // Addresses that replace the scene's (from the command line); empty: the scene's.
+    // Addresses that replace the scene's (from the command line); empty: the scene's. With neither,
+    // no catalogue is downloaded (the stored one, if any, is shown).
     static std::string CatalogUrlOverride;
     static std::string ImageServerOverride;
 
@@ -65,8 +66,8 @@ public:
     engine::GameObject* _moreAppsBtn = nullptr;      // the home menu's more-apps button
     engine::GameObject* _moreAppsPanel = nullptr;    // the page
     engine::ui::ListView* listView = nullptr;        // the page's list
-    std::string configFileUrl = "https://promo.chatty-pets.example/more/adsMore.json";
-    std::string imageServer = "https://promo.chatty-pets.example";  // icons under "/image/"
+    std::string configFileUrl;                       // the catalogue's address; empty: none configured
+    std::string imageServer;                         // icons under "/image/"; empty: none configured
     engine::HttpSettings catalogDownload{10, 30, CatalogMaxBytes, 3};
     engine::HttpSettings iconDownload{10, 30, 512 * 1024, 3};
 

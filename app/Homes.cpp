@@ -48,6 +48,7 @@ const std::vector<Sibling>& Siblings() {
 void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
     WardrobeScenes::DressCatHome(home);
+    HomeScene::AddDanceFloor();
     Backgrounds::AddChooser();
 }
 

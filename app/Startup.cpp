@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/Apps.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,14 @@
 #endif
 
 namespace Startup {
+
+namespace {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+    return s;
+}
+}  // namespace
 
 std::string DefaultAssetsFolder() { return CHATTY_ASSETS_DIR; }
 
@@ -30,10 +39,15 @@ bool Start(const Options& o, std::string* error) {
     Apps::RegisterAll();
     std::string appName = o.app.empty() ? Apps::DefaultApp : o.app;
     if (!engine::SceneManager::UseApp(appName)) {
-        if (error) *error = "unknown app: " + appName;
+        if (error) *error = "unknown app: " + appName + " (the apps: " + Joined(engine::SceneManager::AppNames()) + ")";
         return false;
     }
     const engine::AppDefinition& app = engine::SceneManager::app();
+    std::string scene = o.scene.empty() ? (app.scenes.empty() ? "" : app.scenes.front()) : o.scene;
+    if (!engine::SceneManager::IsInBuild(scene)) {
+        if (error) *error = "unknown scene: " + scene + " (the scenes of " + app.name + ": " + Joined(app.scenes) + ")";
+        return false;
+    }
     engine::RuntimeOptions ro;
     ro.seed = o.seed;
     ro.dataDir = o.dataDir;
@@ -45,7 +59,6 @@ bool Start(const Options& o, std::string* error) {
     engine::Resources::Clear();
     engine::Resources::SetAssetsFolder(o.assets.empty() ? DefaultAssetsFolder() : o.assets);
     engine::Resources::SetRoots(Catalogue::AssetRoots());
-    std::string scene = o.scene.empty() ? (app.scenes.empty() ? "" : app.scenes.front()) : o.scene;
     if (!engine::SceneManager::LoadSceneNow(scene)) {
         if (error) *error = "unknown scene: " + scene;
         return false;

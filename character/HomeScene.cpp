@@ -9,6 +9,7 @@
 #include "character/PlayMusic.h"
 #include "character/PlayerSoundControl.h"
 #include "character/RepeatStateMachine.h"
+#include "character/UIPrettyGirl.h"
 #include "character/stories/HomeStories.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -16,8 +17,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "shell/HomeMenu.h"
-#include "shell/UIOutDoor.h"
 #include "shell/Loader.h"
+#include "shell/UIOutDoor.h"
 #include "shell/effects/DelayHide.h"
 
 using engine::Color;
@@ -236,6 +237,14 @@ Home BuildWithMenu(PlayerType type, const std::string& name) {
     return home;
 }
 
-void Build() { BuildWithMenu(PlayerType::Cat); }
+void AddDanceFloor() {
+    if (auto* menu = GameObject::FindObjectOfType<UIOutDoor>(); menu && menu->MainPanel)
+        UIPrettyGirl::Build(menu->MainPanel->transform());
+}
+
+void Build() {
+    BuildWithMenu(PlayerType::Cat);
+    AddDanceFloor();
+}
 
 }  // namespace HomeScene

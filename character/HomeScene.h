@@ -30,6 +30,8 @@ struct Home {
 
 // The main camera looking at the character's spot, over `background`.
 engine::Camera& AddCamera(engine::Color background);
+// The dance floor button group on the home menu built before (the cat's home has one).
+void AddDanceFloor();
 // "GameScene": the cat's home with the home menu.
 void Build();
 // A character's home with the home menu, which carries the action buttons; the root object is

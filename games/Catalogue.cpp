@@ -5,6 +5,7 @@
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
 #include "games/common/StandInScenes.h"
+#include "games/dance/SwipeDanceScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
 #include "games/jump/JumpScene.h"
@@ -129,8 +130,8 @@ const std::vector<MiniGame>& All() {
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress),
-        Reached("DanceAction", "Dance", "dance").StandIn(),
-        Reached("DanceScene", "Free Dance", "dance").StandIn(),
+        Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
+        Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").StandIn(),
         Reached("FlyScene", "Fly", "fly").StandIn(),
         Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),

@@ -17,4 +17,12 @@ bool TakeGameOption(const std::string& option, const std::function<bool(std::str
     return false;
 }
 
+std::vector<std::pair<std::string, std::string>> GameOptionHelp() {
+    return {
+        {"--catalog-url URL", "where the more-apps catalogue is downloaded from (none: no download is tried)"},
+        {"--image-server URL", "where the catalogue's icons are downloaded from"},
+        {"--pipes-storage prefs|binary|xml", "how the pipe puzzle stores its progress (a developer switch)"},
+    };
+}
+
 }  // namespace CommandLine

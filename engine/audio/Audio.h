@@ -93,8 +93,10 @@ AudioMixer& Mixer();
 // recording is written into the clip once per frame, before the updates.
 class Microphone {
 public:
-    // Names of the recording devices; empty when the device has no microphone.
+    // Names of the recording devices; empty when the device has no microphone or it is turned off.
     static std::vector<std::string> devices();
+    // Turns the microphone off for the process (the player's choice): no device is offered or opened.
+    static void TurnOff();
     // Starts recording from `device` ("" for the default) into a clip of
     // `lengthSec` seconds at `frequency` Hz, looping when `loop` is set;
     // nullptr (and a warning) when there is no such device.

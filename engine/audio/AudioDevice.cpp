@@ -1,9 +1,12 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -74,11 +77,37 @@ SDL_AudioDeviceID OpenDevice(const char* name, bool isCapture, int frequency, in
     return id;
 }
 
+// Keeps the sound libraries' own messages (a screen of them without a sound card) off the
+// terminal while a device opens; the log then says in one line what happened.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        _saved = dup(2);
+        int null = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && null >= 0) dup2(null, 2);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, 2);
+            close(_saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved = -1;
+};
+
 }  // namespace
 
 bool OpenAudioDevice() {
     if (outputOpen) return true;
     desktop = true;
+    QuietStandardError quiet;
     if (!sdlAudio) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("No sound: ") + SDL_GetError());
@@ -134,6 +163,7 @@ std::vector<std::string> CaptureDeviceNames() {
 bool OpenCapture(const std::string& name, int frequency) {
     CloseCapture();
     if (!sdlAudio) return false;
+    QuietStandardError quiet;
     {
         std::lock_guard lock(ring.mutex);
         ring.data.assign(static_cast<std::size_t>(std::max(frequency, 1)) * kCaptureRingSeconds, 0.0f);

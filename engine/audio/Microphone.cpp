@@ -105,7 +105,14 @@ const bool microphoneSystemAdded = [] {
 
 }  // namespace
 
+namespace {
+bool turnedOff = false;  // for the process, across runs
+}  // namespace
+
+void Microphone::TurnOff() { turnedOff = true; }
+
 std::vector<std::string> Microphone::devices() {
+    if (turnedOff) return {};
     if (DesktopAudio()) return CaptureDeviceNames();
     if (!MicrophoneFeed::available()) return {};
     return {kHeadlessDevice};

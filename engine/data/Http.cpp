@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -68,6 +70,7 @@ public:
                 _curlReady = true;
             }
             job.generation = _generation.load();
+            _outstandingSeconds += job.settings.totalTimeoutSeconds;
             _jobs.push_back(std::move(job));
             if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
         }
@@ -87,6 +90,15 @@ public:
         ++_generation;
         _jobs.clear();
         _results.clear();
+        _outstandingSeconds = 0;
+    }
+
+    // Waits until `count` results are ready, or for as long as the outstanding transfers may take.
+    void WaitForResults(int count) {
+        std::unique_lock lock(_mutex);
+        auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration<double>(double(_outstandingSeconds) + 1.0);
+        _resultReady.wait_until(lock, deadline, [&] { return int(_results.size()) >= count; });
     }
 
 private:
@@ -100,7 +112,11 @@ private:
             lock.unlock();
             Result result = Transfer(job);
             lock.lock();
-            if (result.generation == _generation.load()) _results.push_back(std::move(result));
+            if (result.generation == _generation.load()) {
+                _outstandingSeconds = std::max(0.0f, _outstandingSeconds - job.settings.totalTimeoutSeconds);
+                _results.push_back(std::move(result));
+                _resultReady.notify_all();
+            }
         }
     }
 
@@ -156,6 +172,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _resultReady;
+    float _outstandingSeconds = 0;  // the time-outs of the transfers queued or under way
     std::deque<Job> _jobs;
     std::deque<Result> _results;
     std::thread _thread;
@@ -170,12 +188,14 @@ Worker& TheWorker() {
     return worker;
 }
 
-int pending = 0;  // main thread only
+int pending = 0;             // main thread only
+bool takeNoTime = false;     // frames wait for pending downloads
 
 // Hands finished transfers to their requests once per frame.
 struct HttpSystem : System {
     void BeforeUpdate() override {
         if (pending == 0) return;
+        if (takeNoTime) TheWorker().WaitForResults(pending);
         for (Result& r : TheWorker().TakeResults()) {
             --pending;
             HttpRequest& q = *r.request;
@@ -207,6 +227,8 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, const HttpSetting
 }
 
 int Http::Pending() { return pending; }
+
+void Http::SetDownloadsTakeNoTime(bool on) { takeNoTime = on; }
 
 std::string Http::EscapePathSegment(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";

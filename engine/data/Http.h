@@ -53,6 +53,10 @@ public:
     static std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpSettings& settings = {});
     // Transfers asked for and not yet handed back.
     static int Pending();
+    // On (headless runs): a download takes no simulated time. A frame in which one is pending
+    // first waits, in real time, until the pending ones are done (each at most its own time-out),
+    // so the simulated clock never runs ahead of a real server. Off (the default): frames go on.
+    static void SetDownloadsTakeNoTime(bool on);
     // Percent-encodes `text` for one path segment of a URL (letters, digits and "-._~" stay).
     static std::string EscapePathSegment(std::string_view text);
 };

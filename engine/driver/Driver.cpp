@@ -2,7 +2,12 @@
 
 #include "engine/platform/Network.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <ostream>
 
@@ -25,6 +30,10 @@ namespace engine {
 namespace {
 using Status = DriverResult::Status;
 
+// The longest `wait` and `frames` a line may ask for (a day of play at 60 frames a second).
+constexpr double kMaxWaitSeconds = 86400;
+constexpr long long kMaxFrames = 5184000;
+
 DriverResult Ok() { return {}; }
 DriverResult Fail(std::string m) { return {Status::ExpectFailed, std::move(m)}; }
 DriverResult Bad(std::string m) { return {Status::ScriptError, std::move(m)}; }
@@ -45,8 +54,9 @@ bool ParseDouble(const std::string& s, double& out) {
 bool ParseInt(const std::string& s, long long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtoll(s.c_str(), &end, 10);
-    return end && *end == 0;
+    return end && *end == 0 && errno == 0;
 }
 
 // Numbers compare as numbers ("2" equals "2.0"); everything else as text.
@@ -98,6 +108,31 @@ DriverResult ExpectRecorded(const std::string& what, const std::vector<std::stri
         if (s.find(want) != std::string::npos) return Ok();
     return Fail("expected a " + what + " containing \"" + want + "\", found " +
                 (list.empty() ? std::string("none") : "\"" + list.back() + "\""));
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower((unsigned char)c));
+    return s;
+}
+
+// For a click on a name that is not there: the object of that name in another case, a button
+// whose caption is that word, or the active buttons there are.
+std::string DidYouMean(const std::string& path) {
+    std::string name = path.rfind("//", 0) == 0 ? path.substr(2) : path.substr(path.rfind('/') + 1);
+    name = Lower(name.substr(0, name.find('#')));
+    std::vector<std::string> buttons;
+    for (GameObject* g : AllObjects()) {
+        if (!g->alive()) continue;
+        if (Lower(g->name) == name) return " (did you mean //" + g->name + "?)";
+        if (!g->activeInHierarchy() || !g->GetComponent<ui::Button>()) continue;
+        if (auto* label = g->GetComponentInChildren<ui::Label>(); label && Lower(label->text) == name)
+            return " (did you mean //" + g->name + ", the button \"" + label->text + "\"?)";
+        if (buttons.size() < 12) buttons.push_back(g->name);
+    }
+    if (buttons.empty()) return " (no button is active in scene " + SceneManager::ActiveSceneName() + ")";
+    std::string list;
+    for (const auto& b : buttons) list += (list.empty() ? "" : ", ") + b;
+    return " (the active buttons: " + list + ")";
 }
 }  // namespace
 
@@ -244,13 +279,15 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
         {"wait", "SECONDS", "runs frames for that many seconds",
          [](Driver& d, const Words& w) {
              double s;
-             if (w.size() != 2 || !Number(w, 1, s) || s < 0) return Bad("usage: wait SECONDS");
+             if (w.size() != 2 || !Number(w, 1, s) || s < 0 || s > kMaxWaitSeconds)
+                 return Bad("usage: wait SECONDS (0 to " + std::to_string(int(kMaxWaitSeconds)) + ")");
              return d.RunSeconds(s) ? Ok() : kQuit;
          }},
         {"frames", "N", "runs N frames",
          [](Driver& d, const Words& w) {
              long long n;
-             if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return Bad("usage: frames N");
+             if (w.size() != 2 || !ParseInt(w[1], n) || n < 0 || n > kMaxFrames)
+                 return Bad("usage: frames N (0 to " + std::to_string(kMaxFrames) + ")");
              return d.RunFrames(int(n)) ? Ok() : kQuit;
          }},
         {"tap", "X Y", "press, one frame, release, one frame",
@@ -266,8 +303,8 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
          [](Driver& d, const Words& w) {
              Vector2 a, b;
              double s;
-             if (w.size() != 6 || !Point(w, 1, a) || !Point(w, 3, b) || !Number(w, 5, s) || s < 0)
-                 return Bad("usage: swipe X1 Y1 X2 Y2 SECONDS");
+             if (w.size() != 6 || !Point(w, 1, a) || !Point(w, 3, b) || !Number(w, 5, s) || s < 0 || s > 60)
+                 return Bad("usage: swipe X1 Y1 X2 Y2 SECONDS (0 to 60)");
              InputFeed::Press(0, a);
              if (!d.RunFrames(1)) return kQuit;
              int steps = std::max(1, int(std::llround(s / d.frameTime)));
@@ -316,7 +353,7 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
          [](Driver& d, const Words& w) {
              if (w.size() != 2) return Bad("usage: click PATH");
              GameObject* g = Resolve(w[1], true);
-             if (!g) return Fail("click " + w[1] + ": no such object");
+             if (!g) return Bad("click " + w[1] + ": no such object" + DidYouMean(w[1]));
              if (!g->activeInHierarchy()) return Fail("click " + w[1] + ": the object is not active");
              Vector2 p;
              std::string error;
@@ -329,10 +366,15 @@ const std::vector<Driver::CommandEntry>& Driver::BuiltIn() {
              std::string value = Rest(w, 3);
              long long i;
              double v;
-             if (ParseInt(value, i))
+             if (ParseInt(value, i)) {
+                 if (i < INT32_MIN || i > INT32_MAX)
+                     return Bad("set pref " + w[2] + ": " + value + " is outside the stored integers (-2147483648 to 2147483647)");
                  PlayerPrefs::SetInt(w[2], int(i));
-             else if (ParseDouble(value, v))
+             } else if (ParseDouble(value, v)) {
+                 if (std::fabs(v) > std::numeric_limits<float>::max())
+                     return Bad("set pref " + w[2] + ": " + value + " is outside the stored numbers");
                  PlayerPrefs::SetFloat(w[2], float(v));
+             }
              else
                  PlayerPrefs::SetString(w[2], value);
              return Ok();
@@ -530,6 +572,7 @@ DriverResult Driver::RunLine(const std::string& rawLine) {
             line.resize(i);
             break;
         }
+    if (std::count(line.begin(), line.end(), '"') % 2) return Bad("unterminated quote: a \" has no closing \"");
     auto w = Split(line);
     if (w.empty()) return Ok();
     const CommandEntry* e = Find(BuiltIn(), w[0]);

@@ -77,9 +77,17 @@ DateTime Clock::Now() { return FromSeconds(Seconds()); }
 bool Clock::Set(const std::string& iso) {
     int y, mo, d, h = 0, mi = 0, s = 0;
     char tail = 0;
-    int n = std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if (n != 3 && n != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    int used = 0;
+    int n = std::sscanf(iso.c_str(), "%d-%d-%d%n", &y, &mo, &d, &used);
+    if (n != 3) return false;
+    if (iso[size_t(used)] != 0) {  // the time of day, and nothing after it
+        n = std::sscanf(iso.c_str() + used, "T%d:%d:%d%c", &h, &mi, &s, &tail);
+        if (n != 3) return false;
+    }
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || h < 0 || h > 23 || mi < 0 ||
+        mi > 59 || s < 0 || s > 60)
+        return false;
     S().fixed = true;
     S().base = DaysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s;
     S().setAtUnscaled = Time::unscaledTime();

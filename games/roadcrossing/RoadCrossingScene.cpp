@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "games/roadcrossing/RCGGameController.h"
 #include "games/roadcrossing/RCGLoadLevel.h"
+#include "games/roadcrossing/RCGSelectButton.h"
 #include "games/roadcrossing/RCGShop.h"
 #include "games/roadcrossing/RCGTextByPlatform.h"
 #include "games/roadcrossing/RCGToggleSound.h"
@@ -145,6 +146,7 @@ void BuildStartPanel(Transform& canvas, RCGGameController& game, RCGLoadLevel& l
     auto& start = AddLabel(play.transform(), "StartText", "", {0.5f, 0.5f}, {0, 0}, {500, 120}, 60);
     start.bold = true;
     start.gameObject().AddComponent<RCGTextByPlatform>();
+    panel.gameObject().AddComponent<RCGSelectButton>().selectedButton = &play;
     Call(p, leave, "LoadLevel", SceneNames::Games, "Back", {0, 1}, {100, -60}, {170, 90}, Sky, speaker);
     auto& friends = Clicking(AddButton(p, "ShowShop", "Friends", {0.5f, 0.5f}, {-170, -200}, {300, 100}, Sun), speaker);
     auto& sound = Clicking(AddButton(p, "ToggleSound", "Sound", {0.5f, 0.5f}, {170, -200}, {300, 100}, Berry), speaker);

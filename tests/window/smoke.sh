@@ -70,3 +70,19 @@ if len(colours) < 4:
     sys.exit(f"window smoke: the screenshot looks blank ({len(colours)} colours)")
 print(f"window smoke: ok ({width}x{height}, {len(colours)} colours sampled)")
 PY
+
+# The sound system's own driver (no card in a virtual machine is common): the game runs,
+# and says at most one line about the sound instead of a screen of library messages.
+printf 'wait 0.5\n' >"$work/short.chatty"
+if ! SDL_AUDIODRIVER=alsa timeout 120 xvfb-run -a "$chatty" --window --data-dir "$work/data" \
+    --script "$work/short.chatty" >"$work/sound.log" 2>&1; then
+  echo "window smoke: the run with the system's sound driver failed" >&2
+  cat "$work/sound.log" >&2
+  exit 1
+fi
+if grep -q "ALSA lib" "$work/sound.log" || [ "$(grep -ci "sound" "$work/sound.log")" -gt 1 ]; then
+  echo "window smoke: more than one line about the sound:" >&2
+  cat "$work/sound.log" >&2
+  exit 1
+fi
+echo "window smoke: the sound says at most one line"

@@ -56,3 +56,29 @@ TEST(Http, OnlyWebAddressesAreFetchedAndErrorsCarryTheirText) {
     EXPECT_EQ(Http::EscapePathSegment("a b/../ü~"), "a%20b%2F..%2F%C3%BC~");
     Runtime::Shutdown();
 }
+
+TEST(Http, WhenDownloadsTakeNoTimeTheNextFrameHoldsUntilTheAnswerOrTheTimeOut) {
+    Runtime::Start({});
+    Http::SetDownloadsTakeNoTime(true);
+    testing::TestHttpServer server;
+    server.Set("/slow", testing::TestHttpServer::Reply(200, "late", 0.3));
+    server.Set("/stuck", testing::TestHttpServer::Reply(200, "never", 5));
+
+    auto slow = Http::Get(server.Url("/slow"));
+    double before = Runtime::Get().clocks.unscaledTime;
+    Runtime::Get().Step(1.0 / 60);  // one frame of simulated time, however long the server takes
+    EXPECT_TRUE(slow->ok()) << slow->error;
+    EXPECT_EQ(slow->text(), "late");
+    EXPECT_NEAR(Runtime::Get().clocks.unscaledTime - before, 1.0 / 60, 1e-9);
+
+    HttpSettings quick;
+    quick.totalTimeoutSeconds = 0.4f;  // the request's own time-out bounds the wait
+    auto start = std::chrono::steady_clock::now();
+    auto stuck = Http::Get(server.Url("/stuck"), quick);
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_TRUE(stuck->isDone);
+    EXPECT_FALSE(stuck->ok());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    Http::SetDownloadsTakeNoTime(false);
+    Runtime::Shutdown();
+}

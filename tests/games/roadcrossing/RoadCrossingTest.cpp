@@ -465,3 +465,14 @@ TEST(RoadCrossing, TheSharedDestinationAndSpeedFactorStartAfreshWithEachRun) {
     EXPECT_EQ(RCGPlayer::speedMultiplier, 1);
     EXPECT_EQ(RCGPlayer::targetPosition, Vector3());
 }
+
+TEST(RoadCrossing, TheReturnKeyPressesTheStartPanelsPlayArea) {
+    Crossing c;
+    c.game.RunFrames(2);
+    ASSERT_TRUE(c.game.Active("//pauseCanvas"));
+    ASSERT_TRUE(c.game.Do("key down return"));
+    ASSERT_TRUE(c.game.Do("key up return"));
+    c.game.RunFrames(2);
+    EXPECT_TRUE(c.game.Active("//gameCanvas"));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}

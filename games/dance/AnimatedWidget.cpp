@@ -1,0 +1,18 @@
+#include "games/dance/AnimatedWidget.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/UI.h"
+
+using namespace engine;
+
+void AnimatedWidget::Awake() { _animator = GetComponent<Animator>(); }
+
+void AnimatedWidget::LateUpdate() {
+    auto* w = GetComponent<ui::Widget>();
+    if (!w || !_animator) return;
+    if (!_haveRest) {
+        _rest = w->anchoredPosition;
+        _haveRest = true;
+    }
+    w->anchoredPosition = _rest + OffsetFor(_animator->GetCurrentAnimatorStateInfo());
+}
