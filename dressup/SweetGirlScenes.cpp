@@ -78,7 +78,7 @@ Swapper& AddSwapper(GameObject& girl) {
         Garment(body, "Trousers", {{P::Sphere, {0, 0.6f, 0}, {1.14f, 0.6f, 1.0f}},
                                    {P::Capsule, {-0.18f, 0.35f, -0.1f}, {0.24f, 0.22f, 0.24f}},
                                    {P::Capsule, {0.18f, 0.35f, -0.1f}, {0.24f, 0.22f, 0.24f}}},
-                {{"Blue jeans", 0x3A5BA0, 0}, {"Red trousers", 0xE63946, 15}, {"Green trousers", 0x4CB944, 25}})}));
+                {{"Blue jeans", 0x3A5BA0, 5}, {"Red trousers", 0xE63946, 15}, {"Green trousers", 0x4CB944, 25}})}));
     cloths.push_back(MakeCategory("Dress", false, {
         Garment(body, "OnePiece", {{P::Sphere, {0, 0.85f, 0}, {1.32f, 1.35f, 1.16f}}},
                 {{"Rose dress", 0xFF4F9A, 40}, {"Sky dress", 0x7FD3FF, 55}, {"Gold dress", 0xFFB703, 80}})}));
@@ -88,9 +88,9 @@ Swapper& AddSwapper(GameObject& girl) {
                                 {P::Sphere, {0.3f, 0.14f, -0.2f}, {0.46f, 0.3f, 0.64f}}},
                 {{"Red shoes", 0xE63946, 0}, {"White shoes", 0xFFFFFF, 10}, {"Night shoes", 0x2B2D42, 20}})}));
     cloths.push_back(MakeCategory("Hair", false, {
-        Garment(body, "Bow", {{P::Box, {0, 2.5f, 0.05f}, {0.6f, 0.24f, 0.2f}}},
+        Garment(body, "HairBow", {{P::Box, {0, 2.5f, 0.05f}, {0.6f, 0.24f, 0.2f}}},
                 {{"Pink bow", 0xFF6FB5, 0}, {"Star bow", 0xFFD23F, 35}}),
-        Garment(body, "Hat", {{P::Cylinder, {0, 2.55f, 0.05f}, {1.0f, 0.08f, 1.0f}},
+        Garment(body, "SunHat", {{P::Cylinder, {0, 2.55f, 0.05f}, {1.0f, 0.08f, 1.0f}},
                               {P::Cylinder, {0, 2.7f, 0.05f}, {0.6f, 0.16f, 0.6f}}},
                 {{"Sun hat", 0xF2D49B, 45}})}));
 
