@@ -10,6 +10,7 @@
 #include "dressup/DressControl.h"
 #include "dressup/DressControl2.h"
 #include "dressup/DressControlGirl.h"
+#include "character/stories/MovePrologueDonkey.h"
 #include "dressup/DressDonkey.h"
 #include "dressup/DressInitDonkey.h"
 #include "dressup/DressControl3.h"
@@ -584,6 +585,11 @@ void BuildDonkeyHome() {
     init->Players[1] = pony.character;
     init->Bodies[0] = &SkinSlots(donkey.character->gameObject(), PlayerType::Donkey);
     init->Bodies[1] = &SkinSlots(pony.character->gameObject(), PlayerType::Donkey);
+    // The picked one walks in: its entry walk listens from now on.
+    init->Picked.Add(init, "InitPrologue", [](PlayerAniController* picked) {
+        for (MovePrologueDonkey* p : GameObject::FindObjectsOfType<MovePrologueDonkey>(true))
+            if (p->playerControl.get() == picked) p->Init();
+    });
 }
 
 void BuildGirlDress() {

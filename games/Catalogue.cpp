@@ -5,6 +5,7 @@
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
+#include "games/eating/EatScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/dance/SwipeDanceScenes.h"
 #include "games/jigsaw/PuzzleGameScene.h"
@@ -13,12 +14,12 @@
 #include "games/line/DrawLineScene.h"
 #include "games/math/MathScene.h"
 #include "games/memory/MemoryScene.h"
+#include "games/park/ParkScene.h"
 #include "games/pipes/PipesScenes.h"
 #include "games/roadcrossing/RoadCrossingScene.h"
 #include "games/skyflight/SFGGameScene.h"
 #include "games/skyflight/SFGMenuScene.h"
 #include "games/zigzag/ZigzagScene.h"
-#include "shell/MenuScenes.h"
 #include "shell/SceneNames.h"
 
 using engine::SceneBuilder;
@@ -133,9 +134,9 @@ const std::vector<MiniGame>& All() {
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
-        Reached("EatScene", "Snack Time", "eating").StandIn(),
+        Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
         Reached("FlyScene", "Fly", "fly").StandIn(),
-        Reached("WalkScene", "Theme Park", "park").StandIn().ForApp(AnimalsApp, "WalkScene", MenuScenes::BuildAnimalsWalk),
+        Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
         Reached("DestroyScene", "Rampage Town", "rampage").StandIn(),
         // The pipe puzzle's screens, whose menu is the start of its own build.
         Game(SceneNames::Main, "Pipes", "pipes", true)

@@ -1,9 +1,11 @@
 #include "shell/HomeMenu.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "ads/ItemLoader.h"
 #include "ads/MoreAppsHandler.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ListView.h"
 #include "engine/data/Resources.h"
@@ -59,6 +61,10 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
     const Vector2 size{160, 72};
     AddCallButton(t, menu, "SmallGames", "", "Games", {1, 0.5f}, row(0), size);
     AddCallButton(t, menu, "GoDress", "", "Dress", {1, 0.5f}, row(1), size);
+    // Feeding the cat, in the apps whose scene list has the eating scene.
+    const auto& scenes = SceneManager::app().scenes;
+    if (std::find(scenes.begin(), scenes.end(), UIOutDoor::EatScene) != scenes.end())
+        AddCallButton(t, menu, "GoEat", "", "Eat", {1, 0.5f}, row(1) - Vector2{size.x + 10, 0}, size, Grass);
     auto& walk = GameObject::Create("WalkChange", &root).AddComponent<UIChangeScene>();
     walk.NextSceneName = "WalkScene";
     // One walk scene per home background (the default app's home has five).

@@ -10,67 +10,19 @@
 #include "shell/HomeMenu.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIChangePlayer.h"
-#include "shell/UIInitPlayers.h"
-#include "shell/UIWalkScene.h"
 
 using namespace engine;
 using namespace MenuWidgets;
 
 namespace {
 
-// A full-screen backdrop with a title; returns the canvas's transform.
-Transform& Backdrop(const std::string& title, Color color) {
-    auto& canvas = ui::CreateCanvas("UI Root");
-    auto& back = ui::Create<ui::Panel>("Background", canvas);
-    back.Stretch();
-    back.color = color;
-    AddLabel(canvas.transform(), "SceneLabel", title, {0.5f, 0.62f}, {0, 0}, {1100, 110}, 80).bold = true;
-    return canvas.transform();
-}
-
 // The three animals of the animals' build, index as in "CurrentPlayer".
 const char* const kAnimalNames[3] = {"Lion", "Giraffe", "Elephant"};
 constexpr Color kAnimalColors[3] = {Color::Hex(0xF4A259), Color::Hex(0xF7D060), Color::Hex(0xA3B1C6)};
 
-// Animal `i` as a coloured card with its name, hidden until it is chosen.
-ui::Panel& AddAnimal(Transform& parent, int i, Vector2 position, Vector2 size) {
-    auto& animal = ui::Create<ui::Panel>(kAnimalNames[i], parent);
-    animal.Place({0.5f, 0.5f}, position, size);
-    animal.color = kAnimalColors[i];
-    AddLabel(animal.transform(), "Name", kAnimalNames[i], {0.5f, 0}, {0, 40}, {size.x, 60}, 44).bold = true;
-    animal.gameObject().SetActive(false);
-    return animal;
-}
-
 }  // namespace
 
 namespace MenuScenes {
-
-void BuildAnimalsWalk() {
-    Transform& t = Backdrop("Theme Park", Grass);
-    AddLabel(t, "Note", "Coming soon", {0.5f, 0.45f}, {0, 0}, {900, 60}, 40);
-    auto& back = GameObject::Create("UIWalkScene", &t).AddComponent<UIWalkScene>();
-    auto& chosen = GameObject::Create("UIInitPlayers", &t).AddComponent<UIInitPlayers>();
-
-    // Each animal's buttons, of which the chosen animal's group shows.
-    auto& canvas = ui::CreateCanvas("UIReplace", {1280, 720}, 10);
-    auto& root = ui::Create<ui::Widget>("UI Root", canvas);
-    root.Stretch();
-    root.raycastTarget = false;
-    auto& main = ui::Create<ui::Widget>("Panel_Main", root);
-    main.Stretch();
-    main.raycastTarget = false;
-    const char* groups[3] = {"LionButtons", "GiraffeButtons", "EleButtons"};
-    for (int i = 0; i < 3; ++i) {
-        chosen.Animlas.push_back(&AddAnimal(t, i, {-400, -40}, {220, 280}).gameObject());
-        auto& group = ui::Create<ui::Widget>(groups[i], main);
-        group.Stretch();
-        group.raycastTarget = false;
-        group.gameObject().SetActive(false);
-        AddCallButton(group.transform(), back, "BackToChatty", "", "Home", {0.5f, 0.22f}, {0, 0}, {260, 100},
-                      kAnimalColors[i]);
-    }
-}
 
 void BuildAnimalsHome() {
     // The animals stand on the grass in front of the camera; the chooser's panels are over them.

@@ -1,5 +1,6 @@
 #include "shell/UIInitPlayers.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlayerPrefs.h"
@@ -15,7 +16,16 @@ void UIInitPlayers::Awake() {
         Animlas[size_t(index)]->SetActive(true);
         _target = &Animlas[size_t(index)]->transform();
     }
-    if (IsMove) return;
+    if (IsMove) {
+        if (FollowRig && _target) {
+            FollowRig->SetFollow(_target);
+            FollowRig->SetLookAt(_target);
+            FollowRig->followOffset = FollowOffset;
+            FollowRig->trackedObjectOffset = AimOffset;
+            FollowRig->Snap();
+        }
+        return;
+    }
     engine::GameObject* root = engine::GameObject::Find("UIReplace/UI Root");
     if (!root) return;
     const char* group = index == 0 ? "Panel_Main/LionButtons" : index == 1 ? "Panel_Main/GiraffeButtons"
@@ -24,7 +34,7 @@ void UIInitPlayers::Awake() {
 }
 
 void UIInitPlayers::LateUpdate() {
-    if (!IsMove || !_target) return;
+    if (!IsMove || !_target || FollowRig) return;
     engine::Transform* camera = FollowCamera;
     if (!camera)
         if (engine::Camera* main = engine::Camera::main()) camera = &main->transform();

@@ -56,6 +56,7 @@ UIOutDoor::UIOutDoor() {
     Bind("Rate", &UIOutDoor::Rate);
     Bind("SmallGames", &UIOutDoor::SmallGames);
     Bind("GoDress", &UIOutDoor::GoDress);
+    Bind("GoEat", &UIOutDoor::GoEat);
     Bind("ShowExitPanel", &UIOutDoor::ShowExitPanel);
     Bind("HideExitPanel", &UIOutDoor::HideExitPanel);
     Bind("Exit", &UIOutDoor::Exit);
@@ -179,6 +180,11 @@ void UIOutDoor::SmallGames() {
 void UIOutDoor::GoDress() {
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->HideBannerAds();
     engine::SceneManager::LoadScene("DressScene");
+}
+
+void UIOutDoor::GoEat() {
+    if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->HideBannerAds();
+    engine::SceneManager::LoadScene(EatScene);
 }
 
 void UIOutDoor::ShowExitPanel() { ShowModal(ExitPanel); }

@@ -1,8 +1,8 @@
 #pragma once
 // The home scene's menu: keeps the banner shown, forwards the action buttons to
-// the character, opens the mini-game selector and the wardrobe, shows the
-// more-apps, rate-and-share and exit panels, and handles the back key. The rate
-// and exit panels freeze the game while they are open.
+// the character, opens the mini-game selector, the wardrobe and the eating
+// scene, shows the more-apps, rate-and-share and exit panels, and handles the
+// back key. The rate and exit panels freeze the game while they are open.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ public:
     static constexpr const char* StoreLinkPrefix = "market://details?id=";
     static constexpr const char* ShareSubject = "Share to Friends";
     static constexpr const char* ShareChooserTitle = "Share via...";
+    static constexpr const char* EatScene = "EatScene";
 
     // The menu of the current home scene.
     static engine::Weak<UIOutDoor> instance;
@@ -54,6 +55,8 @@ public:
     void Rate();
     void SmallGames();
     void GoDress();
+    // Hides the banner and opens the eating scene.
+    void GoEat();
     void ShowExitPanel();
     void HideExitPanel();
     void Exit();

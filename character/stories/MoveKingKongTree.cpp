@@ -64,6 +64,15 @@ void MoveKingKongTree::Climb() {
     engine::Animator* a = characterAnimator();
     engine::GameObject* branch = PlayerHandPos.get();
     if (!a || !branch) return;
+    _matchPending = true;  // matched once the climb stands (a match set in a blend would be dropped)
+    Match();
+}
+
+void MoveKingKongTree::Match() {
+    engine::Animator* a = characterAnimator();
+    engine::GameObject* branch = PlayerHandPos.get();
+    if (!_matchPending || !a || !branch || a->IsInTransition()) return;
+    _matchPending = false;
     engine::MatchTargetWeightMask mask;
     mask.positionXYZWeight = {0, 1, 1};
     mask.rotationWeight = 0;
@@ -76,6 +85,9 @@ void MoveKingKongTree::Update() {
     float dt = engine::Time::deltaTime();
     engine::GameObject* foot = PlayerMovePos.get();
     switch (_phase) {
+        case Phase::Hang:
+            Match();
+            break;
         case Phase::Out:
             if (!foot || StoryWalk::Step(*t, foot->transform().position(), moveSpeed, dt)) SetPhase(Phase::Hang);
             break;
@@ -100,6 +112,7 @@ void MoveKingKongTree::Update() {
 
 void MoveKingKongTree::StopAll() {
     _phase = Phase::None;
+    _matchPending = false;
     Show(Item, false);
     Show(ItemEffect, false);
     if (engine::AudioSource* m = AudioMusic.get()) m->Stop();

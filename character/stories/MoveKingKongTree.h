@@ -34,6 +34,8 @@ private:
     enum class Phase { None, Out, Hang, Fall, Landed, Back, Turn };
     void SetPhase(Phase p);
     void Climb();
+    void Match();
+    bool _matchPending = false;  // the climb's match waits for the blend into the climb to end
     void StopAll();
     Phase _phase = Phase::None;
 };

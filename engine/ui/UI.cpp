@@ -36,13 +36,20 @@ Widget& Widget::Stretch() {
 
 Canvas* Widget::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-Rect Widget::ScreenRect() const {
-    // The parent's rectangle: the nearest widget above, else the canvas (the screen).
+namespace {
+// The rectangle a widget's anchors are placed in: the nearest widget above, else the canvas (the screen).
+Rect ParentRect(const Widget& w) {
     Rect parent{0, 0, float(Screen::width()), float(Screen::height())};
-    const Transform* p = transform().parent();
+    const Transform* p = w.transform().parent();
     while (p && !p->gameObject().GetComponent<Widget>() && !p->gameObject().GetComponent<Canvas>()) p = p->parent();
     if (p)
         if (const Widget* pw = p->gameObject().GetComponent<Widget>()) parent = pw->ScreenRect();
+    return parent;
+}
+}  // namespace
+
+Rect Widget::ScreenRect() const {
+    Rect parent = ParentRect(*this);
     Canvas* c = canvas();
     float k = c ? c->scaleFactor() : 1.f;
     float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
@@ -51,6 +58,16 @@ Rect Widget::ScreenRect() const {
     float ax = x0 + (x1 - x0) * pivot.x + anchoredPosition.x * k;
     float ay = y0 + (y1 - y0) * pivot.y + anchoredPosition.y * k;
     return {ax - w * pivot.x, ay - h * pivot.y, w, h};
+}
+
+Vector2 Widget::AnchoredPositionAt(Vector2 screenPoint) const {
+    Rect parent = ParentRect(*this);
+    Canvas* c = canvas();
+    float k = c ? c->scaleFactor() : 1.f;
+    if (k <= 0) k = 1;
+    float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
+    float y0 = parent.y + parent.height * anchorMin.y, y1 = parent.y + parent.height * anchorMax.y;
+    return {(screenPoint.x - x0 - (x1 - x0) * pivot.x) / k, (screenPoint.y - y0 - (y1 - y0) * pivot.y) / k};
 }
 
 void Widget::Publish(Fields& f) const {

@@ -47,6 +47,8 @@ public:
     Widget& Stretch();
     // The rectangle on screen, in pixels.
     Rect ScreenRect() const;
+    // The anchoredPosition that puts the pivot on `screenPoint` (pixels), with the anchors as they are.
+    Vector2 AnchoredPositionAt(Vector2 screenPoint) const;
     Canvas* canvas() const;
     // True when descendants show (and take touches) only inside this rectangle.
     virtual bool ClipsChildren() const { return false; }

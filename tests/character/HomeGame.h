@@ -60,6 +60,9 @@ public:
     std::string State() const { return animator ? std::string(animator->GetCurrentAnimatorStateInfo().name) : ""; }
     bool RepeatIs(RepeatStateMachine::AnimalsStates s) const { return repeat && repeat->currentState() == s; }
 
+    // Where the character's idle spot is: each story that moved it ends there.
+    static engine::Vector3 IdleSpot() { return engine::GameObject::FindAny("PlayerPos")->transform().position(); }
+
     // Where the main camera sees the object named `part`.
     engine::Vector2 ScreenOf(const std::string& part) const {
         engine::GameObject* g = engine::GameObject::FindAny(part);

@@ -163,6 +163,7 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
     const Row rows[] = {
         {"//SmallGames", "Games", "Games"},
         {"//GoDress", "DressScene", "DressScene"},
+        {"//GoEat", "EatScene", "EatScene"},
         {"//ChangeScene_WalkScene", "LoadingTips", "WalkScene"},
         {"//GoWalkScene", "WalkScene", "WalkScene"},  // no tips screen on the way
         {"//ChangeScene_DestroyScene", "LoadingTips", "DestroyScene"},
@@ -178,7 +179,7 @@ TEST_F(HomeMenu, EveryWayOutOfTheHomeSceneArrives) {
             game.RunSeconds(1);
             EXPECT_EQ(game.SceneName(), row.last);
             if (std::string(row.last) == "WalkScene" || std::string(row.last) == "DestroyScene") {
-                game.Click("//BackToChatty");
+                game.Click(std::string(row.last) == "WalkScene" ? "//ExitThemePark" : "//BackToChatty");
                 game.RunFrames(2);
                 EXPECT_EQ(game.SceneName(), "GameScene");
             }
@@ -202,7 +203,7 @@ TEST_F(HomeMenu, TheSelectorAndTheWayHomeWaitForAReadyInterstitial) {
     game.Do("set pref BGIndex 0");
     SceneManager::LoadScene("WalkScene");
     game.RunFrames(2);
-    game.Click("//BackToChatty");
+    game.Click("//ExitThemePark");
     game.RunFrames(2);
     EXPECT_EQ(game.SceneName(), "WalkScene");
     ads.CloseInterstitial();

@@ -110,12 +110,15 @@ TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
 }
 
 TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
-    const char* groups[3] = {"LionButtons", "GiraffeButtons", "EleButtons"};
-    auto expectInPark = [&](testing::Game& game, const std::string& animal, int group) {
+    // The park's follow camera follows and looks at the chosen animal, no other walks there.
+    auto expectInPark = [&](testing::Game& game, const std::string& animal, int) {
         ASSERT_EQ(game.SceneName(), "WalkScene");
         EXPECT_EQ(Shown(game), animal);
-        for (int g = 0; g < 3; ++g)
-            EXPECT_EQ(game.Active(std::string("UIReplace/UI Root/Panel_Main/") + groups[g]), g == group) << groups[g];
+        EXPECT_EQ(game.Field("//FollowCamera", "VirtualCamera.Follow"), animal);
+        EXPECT_EQ(game.Field("//FollowCamera", "VirtualCamera.LookAt"), animal);
+        EXPECT_EQ(game.Field("//FollowCamera", "VirtualCamera.followOffset"), "0 1.3 -4");
+        EXPECT_EQ(game.Field("//FollowCamera", "VirtualCamera.trackedObjectOffset"), "0 0.8 0");
+        EXPECT_EQ(game.Find("UIReplace"), nullptr);
     };
 
     // The giraffe chosen at home goes to the park through the tips screen, and comes home again.
@@ -124,7 +127,7 @@ TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
     game.Click("//ChangeScene_WalkScene");
     game.RunSeconds(1);
     expectInPark(game, "Giraffe", 1);
-    game.Click("//BackToChatty");
+    game.Click("//ExitThemePark");
     game.RunFrames(2);
     EXPECT_EQ(game.SceneName(), "GameScene");
     EXPECT_EQ(Shown(game), "Giraffe");

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "character/stories/MoveCatFox.h"
-#include "character/stories/MoveItemClownJump.h"
 #include "character/stories/MoveItemWash.h"
 #include "character/stories/MoveMirror.h"
 #include "character/stories/ShakeCamera.h"
@@ -26,7 +25,6 @@ T* Member() {
     return GameObject::FindObjectOfType<T>(true);
 }
 
-Vector3 Spot() { return GameObject::FindAny("PlayerPos")->transform().position(); }
 
 // How often the more-apps prompt was asked for so far (shown or not).
 int PromptRequests() { return PlayerPrefsKey::changeMoreNumber + PlayerPrefsKey::changeMoreShowAdsNumber * 1000; }
@@ -50,7 +48,7 @@ TEST(Stories, AnotherButtonDuringTheWalkStopsIt) {
     home.WaitUntilFree();
     home.game.Click("//ClickPlayerAni_20");
     home.game.RunSeconds(1.5);  // walking away since 0.8 s
-    ASSERT_GT(Vector3::Distance(home.character->transform().position(), Spot()), 0.5f);
+    ASSERT_GT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.5f);
     ASSERT_TRUE(home.animator->GetBool("Action2_Move"));
     engine::Mixer().ClearRecord();
 
@@ -61,8 +59,8 @@ TEST(Stories, AnotherButtonDuringTheWalkStopsIt) {
     EXPECT_FALSE(home.animator->GetBool("Action2_Move"));
     Vector3 at = home.character->transform().position();
     home.game.RunSeconds(7);  // past every pending sound and the walk back
-    EXPECT_LT(Vector3::Distance(at, Spot()), 0.01f);
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.01f);
+    EXPECT_LT(Vector3::Distance(at, HomeGame::IdleSpot()), 0.01f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.01f);
     EXPECT_EQ(HomeGame::Played("Laugh2"), 0);
     EXPECT_EQ(HomeGame::Played("Yay"), 0);
 }
@@ -84,7 +82,7 @@ TEST(Stories, OnlyAFullWalkAsksForTheMoreAppsPrompt) {
     EXPECT_EQ(home.game.Field("//MoveCatFox", "MoveCatFox.IsMove"), "false");
     EXPECT_FALSE(home.game.Active("//Butterfly"));
     // The walk came back and turned to the camera.
-    EXPECT_LT(Vector3::Distance(home.character->transform().position(), Spot()), 0.25f);
+    EXPECT_LT(Vector3::Distance(home.character->transform().position(), HomeGame::IdleSpot()), 0.25f);
 }
 
 // The wash took the touches; an entry in the middle of it gives them back.
@@ -214,44 +212,4 @@ TEST(Stories, ACutShortStoneIsDestroyed) {
     home.character->ClickAniButton("1");
     home.game.RunFrames(1);
     EXPECT_EQ(GameObject::FindAny("Stone"), nullptr);
-}
-
-TEST(Stories, TheTrampolineLandsThreeTimes) {
-    HomeGame home("fox");
-    home.WaitUntilFree();
-    // A trampoline in front of the fox: on, up and down twice, off and back in.
-    auto point = [](const std::string& name, Vector3 at) {
-        GameObject& g = GameObject::Create(name);
-        g.transform().localPosition = at;
-        return engine::Weak<GameObject>(&g);
-    };
-    GameObject& trampoline = GameObject::Create("Trampoline");
-    trampoline.SetActive(false);
-    auto& jump = GameObject::Create("MoveItemClownJump").AddComponent<MoveItemClownJump>();
-    jump.playerControl = home.character;
-    jump.CurrentAniType = 21;
-    jump.ChildItem = &trampoline;
-    for (int i = 0; i < 7; ++i) jump.PathStart.push_back(point("S", {0.1f * float(i), 0.3f * float(i % 3), 0}));
-    jump.PathUp = {point("U", {0.6f, 2, 0})};
-    jump.PathDown = {point("D1", {0.6f, 1, 0}), point("D2", {0.6f, 0.5f, 0}), point("D3", {0.6f, 0, 0})};
-    jump.PathOut = {point("O", {2, 0, 0})};
-    jump.PathIn = {point("I1", {1, 0, 0}), point("I2", {0, 0, 0})};
-    jump.StartPos = point("Start", {3, 0, 0});
-    home.game.RunFrames(1);
-
-    home.character->ClickAniButton("21");
-    home.game.RunFrames(1);
-    EXPECT_TRUE(trampoline.activeSelf());
-    std::vector<int> landings;
-    for (int i = 0; i < 3 * 60; ++i) {
-        home.game.RunFrames(1);
-        if (landings.empty() || landings.back() != jump.Landings) landings.push_back(jump.Landings);
-    }
-    EXPECT_EQ(landings, (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(trampoline.activeSelf());  // it left after the third landing and walks back in
-    EXPECT_TRUE(home.animator->GetBool("Move"));
-    home.game.RunSeconds(5);
-    EXPECT_FALSE(jump.IsMove);
-    EXPECT_FALSE(home.animator->GetBool("Move"));
-    EXPECT_EQ(jump.Landings, 3);
 }

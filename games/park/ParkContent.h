@@ -1,0 +1,40 @@
+#pragma once
+// The park's content: the ground and its paths, railings and trees, the coins,
+// the rides and the animals, all of bright shapes. The start stands at the
+// origin looking along +z; the first rides are a few steps up the main path.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class MeshRenderer;
+enum class PrimitiveType;
+}  // namespace engine
+
+namespace Park::Content {
+
+inline constexpr float kHalfSize = 30;   // the park is 60 x 60 around the start
+inline constexpr int kCoinCount = 12;
+
+// A shape below `parent` (a root when null).
+engine::MeshRenderer& Part(const std::string& name, engine::PrimitiveType shape, engine::Transform* parent,
+                           engine::Vector3 at, engine::Vector3 size, engine::Color color);
+// A clip of the park's sounds ("Audio/" + name).
+std::shared_ptr<engine::AudioClip> Sound(const std::string& name);
+
+// The walkable grass (the navigation mesh's ground), paths, railings and trees.
+void BuildGrounds();
+// The coins "Coin_01" ... along the paths.
+void BuildCoins();
+// The Ferris wheel and the carousel, each with its zone, camera, tune and exit button.
+void BuildPaidRides();
+
+// The car that drives itself round the park until the child pays to drive it.
+void BuildCar();
+// Three animals wandering on the grass.
+void BuildAnimals();
+
+}  // namespace Park::Content

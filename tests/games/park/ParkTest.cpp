@@ -1,0 +1,349 @@
+// The theme park driven as a child would: the stick and the jump button, coins
+// that come back in another hour, paid rides, the way home.
+#include <gtest/gtest.h>
+
+#include "ads/MobileAdsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/input/TouchControls.h"
+#include "games/park/AnimalsAI.h"
+#include "games/park/CarMove.h"
+#include "games/park/PlayerMove.h"
+#include "games/park/ThemeEnterControl.h"
+#include "games/park/UIThemePark.h"
+#include "shell/PlayerPrefsKey.h"
+#include "tests/support/Game.h"
+#include "tests/support/ScriptedAdProvider.h"
+
+using namespace engine;
+using Park::PlayerMove;
+
+namespace {
+
+testing::Game StartPark(const std::string& clock = "2026-05-04T09:30:00", int coins = 50) {
+    testing::Game::Options o;
+    o.scene = "WalkScene";
+    o.clock = clock;
+    auto game = testing::Game::Start(o);
+    PlayerPrefs::SetInt("GameCoins", coins);
+    game.RunFrames(2);
+    return game;
+}
+
+PlayerMove& Walker(testing::Game& game) { return *game.Find("//Cat")->GetComponent<PlayerMove>(); }
+
+testing::ScriptedAdProvider& Ads() {
+    auto& service = GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
+    auto provider = std::make_shared<testing::ScriptedAdProvider>();
+    service.SetProvider(provider);
+    return *provider;
+}
+
+// Walks the cat straight from where it stands to `z` along the main path.
+void WalkTo(testing::Game& game, float z) {
+    ASSERT_TRUE(game.Do("stick 0 1"));
+    for (int i = 0; i < 600 && Walker(game).transform().position().z < z; ++i) game.RunFrames(1);
+    ASSERT_TRUE(game.Do("stick 0 0"));
+    game.RunFrames(2);
+}
+
+}  // namespace
+
+TEST(Park, TheStickWalksAtItsSpeedAndTurnsAndTheKeysSteerTheSame) {
+    struct Row {
+        float x, y;
+        float speed;      // horizontal speed
+        float moveSpeed;  // the animator's "MoveSpeed"
+    };
+    for (const Row& row : {Row{0, 1, 10, 1}, Row{0.5f, 0.01f, 0.1f, 0.5f}, Row{0, -0.5f, 5, -0.5f}}) {
+        SCOPED_TRACE(std::to_string(row.x) + " " + std::to_string(row.y));
+        auto game = StartPark();
+        PlayerMove& cat = Walker(game);
+        const float yaw = cat.transform().eulerAngles().y;
+        ASSERT_TRUE(game.Do("stick " + std::to_string(row.x) + " " + std::to_string(row.y)));
+        game.RunFrames(3);
+        Vector3 v = cat.MoveVec;
+        EXPECT_NEAR(std::sqrt(v.x * v.x + v.z * v.z), row.speed, 1e-4f);
+        EXPECT_NEAR(cat.playerAnimator->GetFloat("MoveSpeed"), row.moveSpeed, 1e-4f);
+        EXPECT_TRUE(cat.playerAnimator->GetBool("Move"));
+        EXPECT_NEAR(Mathf::DeltaAngle(yaw, cat.transform().eulerAngles().y),
+                    row.x * 100 * Time::fixedDeltaTime() * 4, 0.6f);  // one turn a frame
+        ASSERT_TRUE(game.Do("stick 0 0"));
+        game.RunFrames(2);
+        v = cat.rig->velocity();
+        EXPECT_NEAR(std::sqrt(v.x * v.x + v.z * v.z), 0, 1e-2f);
+        EXPECT_FALSE(cat.playerAnimator->GetBool("Move"));
+    }
+    // The up arrow pushes as the stick does.
+    auto game = StartPark();
+    ASSERT_TRUE(game.Do("key down up"));
+    game.RunFrames(3);
+    EXPECT_NEAR(Walker(game).MoveVec.z, 10, 1e-4f);
+    ASSERT_TRUE(game.Do("key up up"));
+}
+
+TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
+    auto game = StartPark();
+    PlayerMove& cat = Walker(game);
+    ASSERT_TRUE(cat.currentlyGrounded);
+    ASSERT_TRUE(game.Do("button 1"));
+    EXPECT_TRUE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 1);
+    EXPECT_FLOAT_EQ(cat.jumpDecrease, 3);
+    // Still touching the ground within 0.2 s: no landing.
+    EXPECT_TRUE(cat.IsJump);
+    game.RunSeconds(0.15);
+    ASSERT_FALSE(cat.currentlyGrounded);
+    ASSERT_TRUE(game.Do("button 1"));
+    EXPECT_EQ(cat.JumpCount, 2);
+    EXPECT_FLOAT_EQ(cat.jumpDecrease, 4.5f);
+    EXPECT_GT(cat.velocityCurrent, 5);  // 7.5 less a few frames of slowing
+    ASSERT_TRUE(game.Do("button 1"));
+    EXPECT_EQ(cat.JumpCount, 2);        // a third is ignored
+    for (int i = 0; i < 600 && !cat.currentlyGrounded; ++i) game.RunFrames(1);
+    game.RunFrames(2);
+    EXPECT_TRUE(cat.currentlyGrounded);
+    EXPECT_FALSE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 0);
+    EXPECT_NEAR(cat.transform().position().y, 0, 0.2f);
+
+    // Seventeen lines, the centre first, then rings of r/2, r and 3r/4 on the diagonals.
+    const auto points = PlayerMove::GroundPoints({}, {0, 0, 1}, {1, 0, 0}, 0.2f);
+    ASSERT_EQ(points.size(), 17u);
+    EXPECT_EQ(points[1].z, 0.1f);
+    EXPECT_EQ(points[2].z, -0.1f);
+    EXPECT_EQ(points[3].x, 0.1f);
+    EXPECT_NEAR(points[5].x, 0.1f, 1e-6f);
+    EXPECT_NEAR(points[5].z, 0.1f, 1e-6f);
+    EXPECT_NEAR(points[9].z, 0.2f, 1e-6f);
+    EXPECT_NEAR(points[16].x, -0.15f, 1e-6f);
+    EXPECT_NEAR(points[16].z, -0.15f, 1e-6f);
+}
+
+TEST(Park, OffTheGroundIsNotGrounded) {
+    auto game = StartPark();
+    PlayerMove& cat = Walker(game);
+    cat.rig->isKinematic = true;
+    cat.transform().SetPosition({0, 3, 0});
+    game.RunFrames(2);
+    EXPECT_FALSE(cat.currentlyGrounded);
+    EXPECT_FALSE(cat.playerAnimator->GetBool("Grounded"));
+}
+
+TEST(Park, ACoinPaysTwentyAndComesBackInAnotherHour) {
+    auto game = StartPark("2026-05-04T10:15:00");
+    EXPECT_EQ(game.Field("//Coin_01", "AddCoins.Coin"), "true");
+    WalkTo(game, 3.2f);
+    EXPECT_EQ(game.Field("//Coin_01", "AddCoins.Coin"), "false");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 70);
+    EXPECT_EQ(game.Text("//CoinText"), "70");
+    EXPECT_EQ(PlayerPrefs::GetInt("Date_Hour_Coin_01", -1), 10);
+    EXPECT_EQ(game.Field("//Coin_02", "AddCoins.Coin"), "true");
+
+    struct Row {
+        const char* clock;
+        int stored;   // -1: never picked
+        bool shown;
+    };
+    const Row rows[] = {
+        {"2026-05-04T10:59:00", 10, false}, {"2026-05-04T11:00:00", 10, true},
+        {"2026-05-05T10:00:00", 10, false}, {"2026-05-05T10:59:59", 10, false},
+        {"2026-05-05T09:59:00", 10, true},  {"2026-05-05T00:05:00", -1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clock);
+        testing::Game::Options o;
+        o.scene = "GameScene";
+        o.clock = row.clock;
+        auto again = testing::Game::Start(o);
+        if (row.stored >= 0) PlayerPrefs::SetInt("Date_Hour_Coin_01", row.stored);
+        SceneManager::LoadScene("WalkScene");
+        again.RunFrames(2);
+        EXPECT_EQ(again.Field("//Coin_01", "AddCoins.Coin"), row.shown ? "true" : "false");
+    }
+}
+
+namespace {
+// The cat put into the Ferris wheel's zone.
+void IntoTheWheelZone(testing::Game& game) {
+    Walker(game).transform().SetPosition({4, 0, 11});
+    game.RunFrames(3);
+    ASSERT_TRUE(game.Active("//ClickEnter"));
+}
+Park::ThemeEnterControl& Wheel(testing::Game& game) {
+    return *game.Find("//FerrisWheelZone")->GetComponent<Park::ThemeEnterControl>();
+}
+}  // namespace
+
+TEST(Park, TenCoinsRideTheWheelAndNineOfferTheAd) {
+    {
+        auto game = StartPark("2026-05-04T09:30:00", 10);
+        IntoTheWheelZone(game);
+        game.Click("//ClickEnter");
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
+        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");
+        EXPECT_FALSE(game.Active("//MainPanel"));
+        EXPECT_FALSE(game.Active("//Main Camera"));
+        EXPECT_TRUE(game.Active("//FerrisWheelCamera"));
+        EXPECT_EQ(game.Field("//Cat", "PlayerMove.walking"), "false");
+        bool left = false;
+        Wheel(game).EnterCall = [&](bool on) { left = !on; };
+        game.Click("//ExitFerrisWheel");
+        game.RunSeconds(0.9);
+        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // a second later
+        game.RunSeconds(0.2);
+        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(game.Active("//Main Camera"));
+        EXPECT_FALSE(game.Active("//FerrisWheelCamera"));
+        EXPECT_EQ(game.Field("//Cat", "PlayerMove.walking"), "true");
+        EXPECT_TRUE(game.Active("//ClickEnter"));
+    }
+    auto game = StartPark("2026-05-04T09:30:00", 9);
+    IntoTheWheelZone(game);
+    game.Click("//ClickEnter");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 9);
+    EXPECT_TRUE(game.Active("//AdsPanel"));
+    EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
+    EXPECT_TRUE(game.Do("stick 0 1"));
+    game.RunFrames(2);
+    EXPECT_NEAR(Walker(game).rig->velocity().z, 0, 1e-3f);  // the controls are off
+    game.Click("//CancelAds");
+    EXPECT_FALSE(game.Active("//AdsPanel"));
+}
+
+TEST(Park, TheCarouselEndsByItselfAfterItsTurn) {
+    auto game = StartPark("2026-05-04T09:30:00", 30);
+    Walker(game).transform().SetPosition({-4.5f, 0, 12});
+    game.RunFrames(3);
+    game.Click("//ClickEnter");
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
+    game.RunSeconds(9.8);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
+    game.RunSeconds(0.3);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "false");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 20);
+}
+
+TEST(Park, LeavingARideDrawsForAnAdOneTimeInThree) {
+    struct Row {
+        uint64_t seed;
+        bool interstitial, video;
+    };
+    // The draw is seeded; whichever way it falls, the ride is left and at most one ad shows.
+    for (const Row& row : {Row{1, true, true}, Row{2, true, false}, Row{3, false, true}, Row{4, false, false},
+                           Row{5, true, true}, Row{6, true, true}}) {
+        SCOPED_TRACE(row.seed);
+        testing::Game::Options o;
+        o.scene = "WalkScene";
+        o.seed = row.seed;
+        auto game = testing::Game::Start(o);
+        auto& ads = Ads();
+        ads.SetReady(AdType::Interstitial, row.interstitial);
+        ads.SetReady(AdType::Video, row.video);
+        PlayerPrefs::SetInt("GameCoins", 10);
+        game.RunFrames(2);
+        IntoTheWheelZone(game);
+        game.Click("//ClickEnter");
+        game.Click("//ExitFerrisWheel");
+        game.RunSeconds(1.1);
+        const int shown = ads.ShowCount(AdType::Interstitial) + ads.ShowCount(AdType::Video);
+        EXPECT_LE(shown, 1);
+        if (ads.interstitialOpen) {
+            EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // until it closes
+            ads.CloseInterstitial();
+            game.RunFrames(1);
+        }
+        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
+    }
+}
+
+TEST(Park, WatchingAnAdPaysTwentyOnce) {
+    auto game = StartPark("2026-05-04T09:30:00", 0);
+    auto& ads = Ads();
+    ads.SetReady(AdType::Rewarded, true);
+    game.Click("//PauseGame");
+    EXPECT_EQ(Time::timeScale(), 0);
+    game.Click("//ResumeGame");
+    EXPECT_EQ(Time::timeScale(), 1);
+    auto& park = *game.Find("//UIThemePark")->GetComponent<Park::UIThemePark>();
+    park.WatchAds();
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 20);
+    ads.SetReady(AdType::Rewarded, false);
+    ads.SetReady(AdType::Interstitial, true);
+    park.WatchAds();
+    ads.CloseInterstitial();
+    ads.CloseInterstitial();
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 40);  // the handler went with the first close
+}
+
+TEST(Park, HomeByTheButtonOrTheBackKeyWithAndWithoutTheAdService) {
+    for (bool service : {false, true})
+        for (bool backKey : {false, true}) {
+            SCOPED_TRACE(std::to_string(service) + std::to_string(backKey));
+            auto game = StartPark();
+            if (service) Ads();
+            if (backKey) {
+                game.Click("//PauseGame");  // the back key leaves a paused park too
+                game.Back();
+            } else {
+                game.Click("//ExitThemePark");
+            }
+            game.RunFrames(3);
+            EXPECT_EQ(game.SceneName(), "GameScene");
+            EXPECT_EQ(Time::timeScale(), 1);
+        }
+}
+
+TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
+    auto game = StartPark("2026-05-04T09:30:00", 10);
+    GameObject* car = game.Find("//Car");
+    ASSERT_NE(car, nullptr);
+    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
+        Walker(game).transform().SetPosition(car->transform().position());
+        game.RunFrames(1);
+    }
+    game.Click("//ClickEnter");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
+    EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
+    EXPECT_TRUE(TouchControls::enabled());  // the stick stays on
+    EXPECT_FALSE(TouchControls::buttonShown(1));
+    EXPECT_TRUE(TouchControls::buttonShown(2));
+    const Vector3 parked = car->transform().position();
+    ASSERT_TRUE(game.Do("stick 0 1"));
+    game.RunSeconds(0.5);
+    EXPECT_NEAR(car->GetComponent<Park::CarMove>()->MoveVec.magnitude(), 10, 1e-3f);  // along the car's heading
+    EXPECT_GT(Vector3::Distance(car->transform().position(), parked), 3) << "the stick drives the car";
+    ASSERT_TRUE(game.Do("stick 0 0"));
+    ASSERT_TRUE(game.Do("button 2"));
+    game.Click("//ExitCar");
+    game.RunSeconds(1.1);
+    EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "false");
+    EXPECT_TRUE(TouchControls::buttonShown(1));
+    EXPECT_FALSE(TouchControls::buttonShown(2));
+}
+
+TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
+    auto game = StartPark();
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "0");
+    game.RunSeconds(4.8);
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "0");
+    game.RunSeconds(0.4);
+    EXPECT_EQ(game.Field("//Bunny", "AnimalsAI.CurrentState"), "1");
+    auto& bunny = *game.Find("//Bunny")->GetComponent<Park::AnimalsAI>();
+    // Tracking comes only from attacking and back: set by hand, the distance decides.
+    Walker(game).transform().SetPosition(bunny.transform().position() + Vector3{0.5f, 0, 0});
+    bunny.SetState(Park::AnimalsAI::EnemyState::Track);
+    game.RunFrames(2);
+    EXPECT_EQ(bunny.CurrentState, Park::AnimalsAI::EnemyState::Attack);
+    bunny.TakeDamage(200);
+    EXPECT_EQ(bunny.CurrentState, Park::AnimalsAI::EnemyState::Dead);
+    game.RunFrames(10);
+    bunny.DeadCall();
+    EXPECT_TRUE(bunny.AniCol->GetCurrentAnimatorStateInfo().IsTag("Dead") ||
+                bunny.AniCol->GetNextAnimatorStateInfo().IsTag("Dead"));
+}
