@@ -196,3 +196,26 @@ TEST_F(SweetGirl, TheBackKeyLeavesForHomeLikeTheHomeButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// A category whose allNum disagrees with its garments' variants is warned about when the swapper wakes.
+TEST_F(SweetGirl, ACategoryWhoseCountDisagreesWithItsVariantsIsWarnedAbout) {
+    auto game = Start("sweetgirl");
+    EXPECT_EQ(Log::Count("Swapper: "), 0);  // her own categories agree
+    {
+        BuildScope scope;
+        auto& s = GameObject::Create("Doll").AddComponent<Swapper>();
+        s.SavePath = "Doll";
+        ClothSystem c;
+        c.name = "Hat";
+        c.allNum = 3;
+        c.clothItems.push_back(ClothItem{});
+        c.clothItems.back().clothInfos = {{nullptr, "Red", 0}, {nullptr, "Blue", 5}};
+        s.Cloths = {c};
+    }
+    game.RunFrames(1);
+    EXPECT_EQ(Log::Count("Swapper: Hat has allNum 3 but 2 variants"), 1);
+}
+
+}  // namespace
