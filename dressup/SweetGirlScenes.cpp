@@ -70,9 +70,9 @@ Swapper& AddSwapper(GameObject& girl) {
     using P = PrimitiveType;
     std::vector<ClothSystem> cloths;
     cloths.push_back(MakeCategory("Top", true, {
-        Garment(body, "TShirt", {{P::Sphere, {0, 1.08f, 0}, {1.18f, 0.85f, 1.02f}}},
+        Garment(body, "TShirt", {{P::Sphere, {0, 1.08f, -0.02f}, {1.18f, 0.85f, 1.16f}}},
                 {{"Pink T-shirt", 0xFF8FB1, 0}, {"Blue T-shirt", 0x4D96FF, 10}, {"Sun T-shirt", 0xFFD23F, 20}}),
-        Garment(body, "Blouse", {{P::Sphere, {0, 1.02f, 0}, {1.22f, 1.0f, 1.05f}}},
+        Garment(body, "Blouse", {{P::Sphere, {0, 1.02f, -0.02f}, {1.22f, 1.0f, 1.18f}}},
                 {{"Mint blouse", 0x7FE0C0, 30}, {"Purple blouse", 0xB892FF, 60}})}));
     cloths.push_back(MakeCategory("Trousers", true, {
         Garment(body, "Trousers", {{P::Sphere, {0, 0.6f, 0}, {1.14f, 0.6f, 1.0f}},
@@ -80,7 +80,7 @@ Swapper& AddSwapper(GameObject& girl) {
                                    {P::Capsule, {0.18f, 0.35f, -0.1f}, {0.24f, 0.22f, 0.24f}}},
                 {{"Blue jeans", 0x3A5BA0, 5}, {"Red trousers", 0xE63946, 15}, {"Green trousers", 0x4CB944, 25}})}));
     cloths.push_back(MakeCategory("Dress", false, {
-        Garment(body, "OnePiece", {{P::Sphere, {0, 0.85f, 0}, {1.32f, 1.35f, 1.16f}}},
+        Garment(body, "OnePiece", {{P::Sphere, {0, 0.85f, -0.03f}, {1.32f, 1.35f, 1.24f}}},
                 {{"Rose dress", 0xFF4F9A, 40}, {"Sky dress", 0x7FD3FF, 55}, {"Gold dress", 0xFFB703, 80}})}));
     cloths.back().hideCloth = {Top, Trousers};
     cloths.push_back(MakeCategory("Shoes", true, {
