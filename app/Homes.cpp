@@ -1,6 +1,8 @@
 #include "app/Homes.h"
 
 #include "character/HomeScene.h"
+#include "dressup/Backgrounds.h"
+#include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 
 using PlayerType = PlayerAniController::PlayerType;
@@ -40,6 +42,7 @@ const std::vector<Sibling>& Siblings() {
         {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
         {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
         {"panda", "Panda", PlayerType::Panda, Plain(PlayerType::Panda)},
+        {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, SweetGirlScenes::DressHome)},
     };
     return siblings;
 }
@@ -48,6 +51,7 @@ void BuildCatHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Cat);
     WardrobeScenes::DressCatHome(home);
     HomeScene::AddDanceFloor();
+    Backgrounds::AddChooser();
 }
 
 }  // namespace Homes

@@ -148,6 +148,12 @@ CharacterLook LookOf(PlayerType type) {
             l.tailKind = CharacterLook::Tail::None; l.touchedOnLegs = true; l.hair = true;
             l.clothes = Color::Hex(0xFF6FB5);
             break;
+        case PlayerType::SweetGirl:  // dressed piece by piece by her swapper
+            l.fur = Color::Hex(0xFFE0CC); l.belly = Color::Hex(0xFFE0CC); l.ears = Color::Hex(0xF2B33D);
+            l.nose = Color::Hex(0xF4A58A); l.feet = Color::Hex(0xFFE0CC); l.earKind = CharacterLook::Ears::None;
+            l.tailKind = CharacterLook::Tail::None; l.touchedOnLegs = true; l.hair = true;
+            l.clothes = Color::Hex(0xFFE0CC);
+            break;
         case PlayerType::KingKong:
             l.fur = Color::Hex(0x6B4A3A); l.belly = Color::Hex(0xD9B99B); l.ears = Color::Hex(0x6B4A3A);
             l.nose = kEye; l.feet = Color::Hex(0xD9B99B); l.earKind = CharacterLook::Ears::Round;

@@ -1,6 +1,7 @@
 #include "dressup/WardrobeScenes.h"
 
 #include "character/CharacterBody.h"
+#include "dressup/Backgrounds.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -462,6 +463,7 @@ void BuildCatDress() {
     Stage stage = BuildStage("Dress Up", Color::Hex(0xFFD6E8));
     GameObject& cat = PutOnTurntable(stage, PlayerType::Cat, "Cat");
     SkinShop(stage, kCatSkins, CatSkinKey, CatLooks()).PlayerRender = &SkinSlots(cat, PlayerType::Cat);
+    Backgrounds::AddRandomBackdrop();
 }
 
 void DressCatHome(HomeScene::Home& home) { AddDressInit(home, PlayerType::Cat, CatSkinKey, kCatSkins); }

@@ -20,7 +20,8 @@ inline constexpr const char* AnimalsApp = "animals";  // the lion, the giraffe a
 inline constexpr const char* PipesApp = "pipes";      // the pets with the pipe puzzle, whose menu is "Main"
 // The sibling apps of one character each (its home, wardrobe and games under the same scene names).
 inline constexpr const char* CharacterApps[] = {"fox",    "tyrannosaurus", "kingkong",   "clown", "parrots", "lion",
-                                                "elephant", "donkey",      "prettygirl", "rabbit", "panda"};
+                                                "elephant", "donkey",      "prettygirl", "rabbit", "panda",
+                                                "sweetgirl"};
 // Every app of the family: the three above, then the sibling apps.
 std::vector<std::string> FamilyApps();
 

@@ -94,6 +94,9 @@ struct AnimatorStateInfo {
     bool IsTag(std::string_view t) const { return valid && tag == t; }
 };
 
+// Switched off (SetEnabled(false)) it holds its parts where they are and keeps its state and
+// parameters; switched on again it goes on from there. On a UI widget it slides the widget in
+// its canvas (see PosedParts.h).
 class Animator : public Component {
     ENGINE_TYPE(Animator)
 public:

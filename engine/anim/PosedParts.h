@@ -4,11 +4,18 @@
 // rest pose (its local transform at that moment) kept, and each frame's
 // offsets per property summed and written back as rest pose + offsets (see
 // AnimationClip.h). A part destroyed before its animator is skipped.
+// A part that carries a UI widget is moved in its canvas: position x and y
+// offsets move its anchoredPosition (canvas units) instead of its transform, so
+// an animator can slide a menu in and out; rotation and scale stay on the transform.
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Object.h"
+
+namespace engine::ui {
+class Widget;
+}
 
 namespace engine {
 
@@ -47,6 +54,8 @@ private:
         Transform* transform = nullptr;
         Vector3 restPosition, restScale;
         Quaternion restRotation;
+        ui::Widget* widget = nullptr;  // the part's widget, moved instead of its position
+        Vector2 restAnchored;          // the widget's anchoredPosition at bind time
         float offset[9] = {};
         bool touched = false;
     };

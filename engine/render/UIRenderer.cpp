@@ -97,6 +97,8 @@ private:
         if (dynamic_cast<const Panel*>(&w)) return _fb.BlendRect(a, TintOf(w), _clip);
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
+        if (auto* b = dynamic_cast<const Button*>(&w); b && !b->sprite.empty())
+            return Picture(FindSprite(b->sprite).get(), false, ControlTint(*b), a);  // its own colours
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
             _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
     }

@@ -133,6 +133,7 @@ void Button::PointerUp(Vector2, bool over) {
 }
 
 void Button::Publish(Fields& f) const {
+    f.Add("sprite", sprite);
     f.Add("interactable", interactable);
     f.Add("pressed", pressed());
     Widget::Publish(f);

@@ -112,6 +112,7 @@ private:
 class Button : public Selectable {
     ENGINE_TYPE(Button)
 public:
+    std::string sprite;  // its normal picture by name (like Image::sprite), in its own colours; empty: a rounded block of `color`
     // Runs `fn` on each click.
     void AddListener(std::function<void()> fn);
     // Calls `target`'s operation `operation` with `arg` on each click (skipped once the target is gone).

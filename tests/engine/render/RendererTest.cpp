@@ -293,6 +293,29 @@ TEST_F(Renderer, ImagesDrawTheirSpriteAndAMissingOneIsAWarnedBlock) {
     EXPECT_EQ(Log::Count("no picture for sprite \"NoSuchPicture\""), 1);
 }
 
+// A button with a normal sprite shows that picture instead of its rounded block; changing the
+// name changes the picture at the next frame.
+TEST_F(Renderer, AButtonShowsItsNormalSpriteByName) {
+    for (auto [name, rgb] : {std::pair{"Blue", Color{0, 0, 1}}, std::pair{"Green", Color{0, 1, 0}}}) {
+        auto texture = std::make_shared<Texture>();
+        texture->image = std::make_shared<Image>(Image::Filled(4, 4, {0, std::uint8_t(rgb.g * 255), std::uint8_t(rgb.b * 255), 255}));
+        Resources::Add(std::string("Textures/") + name, texture);
+    }
+    ui::Button* button = nullptr;
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {kW, kH});
+        button = &ui::Create<ui::Button>("Walk", canvas);
+        button->Place({0.5f, 0.5f}, {}, {60, 60});
+        button->color = {1, 0, 0};
+    }
+    EXPECT_EQ(Hue(At(Screenshot(), 80, 60)), 'r');
+    button->sprite = "Blue";
+    EXPECT_TRUE(Near(At(Screenshot(), 80, 60), {0, 0, 1})) << At(Screenshot(), 80, 60);
+    button->sprite = "Green";
+    EXPECT_TRUE(Near(At(Screenshot(), 80, 60), {0, 1, 0})) << At(Screenshot(), 80, 60);
+}
+
 // A picture whose object is turned about the screen axis is drawn turned about its middle:
 // a clockwise quarter (z = -90) brings its left half to the top; half a quarter leaves the
 // rectangle's corners empty and reaches past its sides.
