@@ -1,5 +1,5 @@
 #pragma once
-// Keeps its camera at a fixed aspect ratio.
+// Keeps its camera at a fixed width-to-height ratio.
 #include "engine/core/Object.h"
 
 class ForceAspectRatio : public engine::Component {
