@@ -1,6 +1,7 @@
 #include "dressup/SweetGirlScenes.h"
 
 #include "character/CharacterBody.h"
+#include "dressup/DressShopWidgets.h"
 #include "dressup/PlayerDressRotate.h"
 #include "dressup/Swapper.h"
 #include "dressup/UIDressGirl.h"
@@ -119,14 +120,7 @@ void BuildDress() {
     auto& menu = GameObject::Create("UIDressGirl", &t).AddComponent<UIDressGirl>();
     menu.DressControl = &swapper;
     swapper.SelectSet = &menu;
-    AddCallButton(t, menu, "ClickBackToHome", "", "Home", {0, 1}, {110, -60}, {180, 90}, Grass);
-    auto& purse = ui::Create<ui::Panel>("CoinPanel", t);
-    purse.Place({1, 1}, {-200, -60}, {220, 80});
-    purse.color = Sun;
-    purse.raycastTarget = false;
-    auto& coins = AddLabel(purse.transform(), "CoinLabel", "", {0.5f, 0.5f}, {-20, 0}, {160, 70}, 44);
-    coins.bold = true;
-    AddCallButton(t, menu, "ClickAddCoin", "", "+", {1, 1}, {-60, -60}, {80, 80}, Berry);
+    DressShopWidgets::AddTopBar(t, menu, menu.Shop);
 
     // The categories down the left edge.
     auto& select = ui::Create<ui::Widget>("SelectPanel", t);
@@ -168,18 +162,8 @@ void BuildDress() {
     auto& buy = AddCallButton(c, menu, "ClickBuy", "", "Buy", {0.5f, 0.5f}, {130, 0}, {170, 100}, Sun);
     swapper.BuyButton = &buy.gameObject();
 
-    auto& box = AddModal(t, "AddCoinPanel", {700, 400});
-    AddLabel(box.transform(), "Question", "Not enough coins!", {0.5f, 1}, {0, -70}, {660, 60}, 48).bold = true;
-    AddLabel(box.transform(), "Offer", "Watch a video for 20 coins?", {0.5f, 1}, {0, -150}, {660, 60}, 38);
-    AddCallButton(box.transform(), menu, "WatchAds", "", "Watch", {0.5f, 0}, {-140, 90}, {240, 100}, Grass);
-    AddCallButton(box.transform(), menu, "CloseAddCoin", "", "Close", {0.5f, 0}, {140, 90}, {240, 100}, Berry);
-
     GameObject& sound = GameObject::Create("DressAudio");
-    menu.Shop.AudioSet = &sound.AddComponent<AudioSource>();
-    menu.Shop.ClickAudio = Loader::LoadAudio("Click");
-    menu.Shop.BuyAudio = Loader::LoadAudio("Coin");
-    menu.Shop.CoinLabel = &coins;
-    menu.Shop.AddCoinPanel = &box.transform().parent()->gameObject();
+    DressShopWidgets::AddCoinOffer(t, menu, menu.Shop, &sound.AddComponent<AudioSource>());
 }
 
 }  // namespace SweetGirlScenes

@@ -14,6 +14,7 @@
 #include "dressup/DressDonkey.h"
 #include "dressup/DressInitDonkey.h"
 #include "dressup/DressControl3.h"
+#include "dressup/DressShopWidgets.h"
 #include "dressup/DressInitThreeEle.h"
 #include "dressup/DressInit.h"
 #include "dressup/PlayerDressRotate.h"
@@ -79,27 +80,8 @@ Stage BuildStage(const std::string& title, Color wall) {
     AddLabel(t, "Title", title, {0.5f, 1}, {0, -50}, {600, 70}, 52).bold = true;
     auto& menu = GameObject::Create("UIDress", &t).AddComponent<UIDress>();
     s.menu = &menu;
-    AddCallButton(t, menu, "ClickBackToHome", "", "Home", {0, 1}, {110, -60}, {180, 90}, Grass);
-    auto& purse = ui::Create<ui::Panel>("CoinPanel", t);
-    purse.Place({1, 1}, {-200, -60}, {220, 80});
-    purse.color = Sun;
-    purse.raycastTarget = false;
-    auto& coins = AddLabel(purse.transform(), "CoinLabel", "", {0.5f, 0.5f}, {-20, 0}, {160, 70}, 44);
-    coins.bold = true;
-    AddCallButton(t, menu, "ClickAddCoin", "", "+", {1, 1}, {-60, -60}, {80, 80}, Berry);
-
-    auto& box = AddModal(t, "AddCoinPanel", {700, 400});
-    AddLabel(box.transform(), "Question", "Not enough coins!", {0.5f, 1}, {0, -70}, {660, 60}, 48).bold = true;
-    AddLabel(box.transform(), "Offer", "Watch a video for 20 coins?", {0.5f, 1}, {0, -150}, {660, 60}, 38);
-    AddCallButton(box.transform(), menu, "WatchAds", "", "Watch", {0.5f, 0}, {-140, 90}, {240, 100}, Grass);
-    AddCallButton(box.transform(), menu, "CloseAddCoin", "", "Close", {0.5f, 0}, {140, 90}, {240, 100}, Berry);
-
-    DressShop& shop = menu.Shop;
-    shop.AudioSet = s.audio;
-    shop.ClickAudio = Loader::LoadAudio("Click");
-    shop.BuyAudio = Loader::LoadAudio("Coin");
-    shop.CoinLabel = &coins;
-    shop.AddCoinPanel = &box.transform().parent()->gameObject();
+    DressShopWidgets::AddTopBar(t, menu, menu.Shop);
+    DressShopWidgets::AddCoinOffer(t, menu, menu.Shop, s.audio);
     return s;
 }
 
