@@ -1,20 +1,12 @@
 #include "games/roadcrossing/RCGTextByPlatform.h"
 
-#include "engine/platform/Application.h"
 #include "engine/ui/UI.h"
+#include "games/common/PlatformText.h"
 
 using namespace engine;
 
 namespace RoadCrossing {
 
-void RCGTextByPlatform::Start() {
-    auto* label = GetComponent<ui::Label>();
-    if (!label) return;
-    switch (Application::platform()) {
-        case RuntimePlatform::Desktop: label->text = computerText; break;
-        case RuntimePlatform::Android:
-        case RuntimePlatform::IPhone: label->text = mobileText; break;
-    }
-}
+void RCGTextByPlatform::Start() { PlatformText::Show(GetComponent<ui::Label>(), computerText, mobileText); }
 
 }  // namespace RoadCrossing

@@ -1,20 +1,12 @@
 #include "games/zigzag/ZIRTextByPlatform.h"
 
-#include "engine/platform/Application.h"
 #include "engine/ui/UI.h"
+#include "games/common/PlatformText.h"
 
 using namespace engine;
 
 namespace Zigzag {
 
-void ZIRTextByPlatform::Start() {
-    auto* label = GetComponent<ui::Label>();
-    if (!label) return;
-    switch (Application::platform()) {
-        case RuntimePlatform::Desktop: label->text = computerText; break;
-        case RuntimePlatform::Android:
-        case RuntimePlatform::IPhone: label->text = mobileText; break;
-    }
-}
+void ZIRTextByPlatform::Start() { PlatformText::Show(GetComponent<ui::Label>(), computerText, mobileText); }
 
 }  // namespace Zigzag
