@@ -24,6 +24,7 @@
 #include "games/breakout/PlaySoundOnHit_Simple.h"
 #include "games/common/GameWidgets.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -46,7 +47,6 @@ constexpr float kBallZ = -11.4f;
 constexpr int kColumns = 8;
 constexpr float kBlockStepX = 5, kBlockStepZ = 1.7f, kTopRowZ = 11.2f;
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 std::shared_ptr<PhysicMaterial> Bouncy() {
     static std::weak_ptr<PhysicMaterial> shared;
@@ -91,7 +91,7 @@ GameObject& MakeExtraBall() {
     g.AddComponent<Rigidbody>().isKinematic = true;  // moved by its transform into the paddle's trigger
     g.AddComponent<AudioSource>();
     auto& power = g.AddComponent<ExtraBall>();
-    power.Sound = Sound("PowerUp");
+    power.Sound = Loader::LoadAudio("PowerUp");
     power.BallPrefab = MakeBall;
     return g;
 }
@@ -141,7 +141,7 @@ void BuildBoard() {
 
     CreatePrimitive("Board", PrimitiveType::Box, nullptr, {0, -1, 0}, {2 * kWallX, 1, 2 * kTopWallZ + 8}, kBoard);
 
-    auto wallSound = Sound("Tock");
+    auto wallSound = Loader::LoadAudio("Tock");
     const struct {
         const char* name;
         Vector3 at, size;
@@ -180,10 +180,10 @@ void BuildBoard() {
     sparks.startColor = Color::Hex(0xFFF3A0);
     paddle.AddComponent<EmitParticlesOnHit>();
     paddle.AddComponent<AudioSource>();
-    paddle.AddComponent<PlaySoundOnHit_Simple>().Sound = Sound("Bounce");
+    paddle.AddComponent<PlaySoundOnHit_Simple>().Sound = Loader::LoadAudio("Bounce");
 
     MakeBall();
-    BuildBlocks(Sound("BrickHit"), Sound("Coin"));
+    BuildBlocks(Loader::LoadAudio("BrickHit"), Loader::LoadAudio("Coin"));
 }
 
 void BuildPlayScreen(Transform& root, GameBreakManager& game) {
@@ -235,9 +235,9 @@ void Build() {
     game.GameNotStartedText = "Tap to start!";
     game.GameCompletedText = "You did it!";
     game.GameFailedText = "Oh no, the ball is gone!";
-    game.StartSound = Sound("BreakStart");
-    game.FailedSound = Sound("UhOh");
-    game.ClickSound = Sound("Click");
+    game.StartSound = Loader::LoadAudio("BreakStart");
+    game.FailedSound = Loader::LoadAudio("UhOh");
+    game.ClickSound = Loader::LoadAudio("Click");
 
     auto& canvas = ui::CreateCanvas("UI Root");
     BuildPlayScreen(canvas.transform(), game);

@@ -19,6 +19,7 @@
 #include "games/dance/DanceSceneUI.h"
 #include "games/dance/GuideHand.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -29,7 +30,6 @@ const Color kNight = Color::Hex(0x3B2C6B);      // the hall behind the floor
 const Color kClassColors[] = {Color::Hex(0xFF6FB5), Color::Hex(0xFFD23F), Color::Hex(0x5CE1E6)};
 const char* const kMoveNames[] = {"Jump Up", "Squat Down", "Slide Left", "Slide Right", "Dip Left", "Dip Right"};
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // The effect templates of the three move classes: a burst of sparkles in the class's colour.
 std::vector<std::string> Effects() {
@@ -93,7 +93,7 @@ DanceAction& BuildReader(Transform& ui, Animator& dancer, bool practice) {
     reader.isAction = practice;
     reader.playerAnim = &dancer;
     reader.touchSource = &object.AddComponent<AudioSource>();
-    reader.touchChip = Sound("DanceSwipe");
+    reader.touchChip = Loader::LoadAudio("DanceSwipe");
     auto& sparkle = ui::Create<ui::Image>("touchParticle", ui);
     sparkle.Place({0, 0}, {0, 0}, {70, 70});
     sparkle.sprite = "DanceSparkle";
@@ -150,8 +150,8 @@ void BuildPractice() {
     auto& screenObject = GameObject::Create("DanceActionUI", &root);
     auto& screen = screenObject.AddComponent<DanceActionUI>();
     screen.AudioSet = &screenObject.AddComponent<AudioSource>();
-    screen.ClickClip = Sound("DanceClick");
-    screen.CoinClip = Sound("DanceCoin");
+    screen.ClickClip = Loader::LoadAudio("DanceClick");
+    screen.CoinClip = Loader::LoadAudio("DanceCoin");
     screen.danceAction = &reader;
     screen.additionParticle = Effects();
     auto& sparks = GameObject::Create("particleParent");
@@ -162,7 +162,7 @@ void BuildPractice() {
 
     // The move music, looping under the practice.
     auto& music = screenObject.AddComponent<AudioSource>();
-    music.clip = Sound("DanceMoveMusic");
+    music.clip = Loader::LoadAudio("DanceMoveMusic");
     music.loop = true;
     music.volume = 0.5f;
     music.playOnAwake = true;
@@ -225,8 +225,8 @@ void BuildFreeDance() {
     screen.playAction = &reader;
     reader.danceUI = &screen;
     screen.AudioSet = &screenObject.AddComponent<AudioSource>();
-    screen.ClickClip = Sound("DanceClick");
-    screen.CoinClip = Sound("DanceCoin");
+    screen.ClickClip = Loader::LoadAudio("DanceClick");
+    screen.CoinClip = Loader::LoadAudio("DanceCoin");
     screen.additionParticle = Effects();
     auto& sparks = GameObject::Create("particleParent");
     sparks.transform().localPosition = {0, 1.2f, -0.8f};
@@ -237,12 +237,12 @@ void BuildFreeDance() {
     // The waiting music loops until the first move; then the song.
     auto& music = GameObject::Create("musicPlayer");
     auto& main = music.AddComponent<AudioSource>();
-    main.clip = Sound("DanceWaitMusic");
+    main.clip = Loader::LoadAudio("DanceWaitMusic");
     main.loop = true;
     main.volume = 0.6f;
     screen.musicPlayer = &music;
     screen.soundMain = &main;
-    screen.danceChip = Sound("DanceSong");
+    screen.danceChip = Loader::LoadAudio("DanceSong");
 
     // The play panel: the song's progress and the three markers waiting to be lit.
     auto& play = ui::Create<ui::Widget>("playPanel", root);

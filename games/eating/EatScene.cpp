@@ -21,6 +21,7 @@
 #include "games/eating/EatItem.h"
 #include "games/eating/UIEatingScene.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -29,7 +30,6 @@ namespace {
 constexpr Vector3 kCatAt{0, 0, -5.9f};
 constexpr Vector3 kAimRest{0, 1.6f, -8};  // the aim point at rest: straight ahead of the face
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // A food the finger carries: shapes under a root tagged "Food" with a sphere the mouth
 // feels, and a kinematic body since it moves by its transform into a still trigger.
@@ -142,7 +142,7 @@ Cat BuildCat() {
     auto& control = root.AddComponent<EatControl>();
     control.PlayerAnimator = &animator;
     control.AudioSet = &eatSound;
-    control.EatClip = Sound("EatChomp");
+    control.EatClip = Loader::LoadAudio("EatChomp");
     control.AimIKSet = &aim;
     control.AimControl = &boxing;
     cat.control = &control;
@@ -159,7 +159,7 @@ EatItem& AddProp(Cat& cat, const char* name, int action, float seconds, Transfor
     item.MoveTime = seconds;
     item.AudioSet = &holder.AddComponent<AudioSource>();
     for (auto& [clip, at] : sounds) {
-        item.clips.push_back(Sound(clip));
+        item.clips.push_back(Loader::LoadAudio(clip));
         item.clipTimes.push_back(at);
     }
     GameObject& child = GameObject::Create(name, &parent);
@@ -286,7 +286,7 @@ void Build() {
     auto& screenObject = GameObject::Create("UIEatingScene", &canvas.transform());
     auto& screen = screenObject.AddComponent<UIEatingScene>();
     screen.AudioSet = &screenObject.AddComponent<AudioSource>();
-    screen.ClickSound = Sound("EatClick");
+    screen.ClickSound = Loader::LoadAudio("EatClick");
     screen.EatSet = cat.control;
     GameObject& mouthPoint = GameObject::Create("EndPos", &cat.parts.head->transform());
     mouthPoint.transform().localPosition = {0, -0.2f, -0.5f};

@@ -20,6 +20,7 @@
 #include "games/jigsaw/PuzzleContent.h"
 #include "games/jigsaw/UIPuzzleGame.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -28,7 +29,6 @@ namespace {
 constexpr Color kBackdrop = Color::Hex(0x9FD8F5);
 constexpr float kViewScale = 0.62f;  // big pieces for small fingers
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 constexpr const char* kPieceTemplate = "Jigsaw/PuzzlePieceDP";
 
@@ -167,11 +167,11 @@ void Build() {
     board.TimeToFinishInSeconds = 60;
     board.ViewScale = kViewScale;
     board.BackgroundImage = Resources::Load<Texture>("Textures/PuzzleBackground");
-    board.PieceSlide = Sound("PieceSlide");
-    board.PuzzleCompletionSound = Sound("PuzzleComplete");
-    board.TimeUpSound = Sound("TimeUp");
-    board.BackgroundMusic = Sound("PuzzleMusic");
-    board.PiecePickSound = Sound("Pop");
+    board.PieceSlide = Loader::LoadAudio("PieceSlide");
+    board.PuzzleCompletionSound = Loader::LoadAudio("PuzzleComplete");
+    board.TimeUpSound = Loader::LoadAudio("TimeUp");
+    board.BackgroundMusic = Loader::LoadAudio("PuzzleMusic");
+    board.PiecePickSound = Loader::LoadAudio("Pop");
 
     auto& screenObject = GameObject::Create("UIPuzzleGame");
     auto& screen = screenObject.AddComponent<UIPuzzleGame>();
@@ -197,7 +197,7 @@ void Build() {
                                       [&board] { board.E_OnPieceMovementComplete(); });
 
     // Every button clicks.
-    auto click = Sound("Click");
+    auto click = Loader::LoadAudio("Click");
     for (auto* b : canvas.GetComponentsInChildren<ui::Button>(true))
         b->AddPressListener([&audio, click] { audio.PlaySFXSound(click); });
 }

@@ -13,6 +13,7 @@
 #include "games/jigsaw/PuzzleKeys.h"
 #include "games/jigsaw/UIDragMenu.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -21,7 +22,6 @@ namespace {
 constexpr Color kWall = Color::Hex(0xFFE5A8);
 constexpr Color kCover = Color::Hex(0xE07A3F);
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // A volume's picture and slider in the top bar.
 ui::Slider& AddVolume(Transform& bar, const std::string& name, ui::Image*& icon, float x) {
@@ -86,12 +86,12 @@ void Build() {
     auto& menuObject = GameObject::Create("UIDragMenu");
     auto& menu = menuObject.AddComponent<UIDragMenu>();
     auto& music = GameObject::Create("MusicAudio", &menuObject.transform()).AddComponent<AudioSource>();
-    music.clip = Sound("PuzzleMusic");
+    music.clip = Loader::LoadAudio("PuzzleMusic");
     music.loop = true;
     menu.MusicAudio = &music;
     menu.SoundAudio = &GameObject::Create("SoundAudio", &menuObject.transform()).AddComponent<AudioSource>();
-    menu.ClickClip = Sound("Click");
-    menu.FlipClip = Sound("PageFlip");
+    menu.ClickClip = Loader::LoadAudio("Click");
+    menu.FlipClip = Loader::LoadAudio("PageFlip");
     menu.MusicSprites = {"PuzzleMusicOn", "PuzzleMusicOff"};
     menu.SoundSprites = {"PuzzleSoundOn", "PuzzleSoundOff"};
 

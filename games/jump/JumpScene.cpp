@@ -24,6 +24,7 @@
 #include "games/jump/SpawnerController.h"
 #include "games/jump/UIManager.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -41,7 +42,6 @@ constexpr Color kStart = Color::Hex(0xFFFFFF);
 constexpr Color kPlaneColors[] = {Color::Hex(0x8BD346), Color::Hex(0x4FA8FF), Color::Hex(0xFF6F91)};
 const Vector3 kSlab{3, 1, 2.2f};  // a platform's size
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // A platform block: the object itself is the block's unscaled middle (what the
 // camera is asked about), its slab a child, so whatever rides it keeps its size.
@@ -183,11 +183,11 @@ using namespace GameJump;
 void Build() {
     auto& services = GameObject::Create("Services");
     auto& sounds = GameObject::Create("SoundManager", &services.transform()).AddComponent<SoundManager>();
-    sounds.button = Sound("Click");
-    sounds.hitItem = Sound("Coin");
-    sounds.jump = Sound("Hop");
-    sounds.gameOver = Sound("GameOver");
-    sounds.tick = Sound("Land");
+    sounds.button = Loader::LoadAudio("Click");
+    sounds.hitItem = Loader::LoadAudio("Coin");
+    sounds.jump = Loader::LoadAudio("Hop");
+    sounds.gameOver = Loader::LoadAudio("GameOver");
+    sounds.tick = Loader::LoadAudio("Land");
     GameObject::Create("ScoreManager", &services.transform()).AddComponent<ScoreManager>();
     GameObject::Create("CoinManager", &services.transform()).AddComponent<CoinManager>();
 

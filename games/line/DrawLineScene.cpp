@@ -24,6 +24,7 @@
 #include "games/line/Timer2.h"
 #include "games/line/UIEvents.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -48,7 +49,6 @@ std::optional<std::vector<DrawLineLevels::Stage>>& StagesInUse() {
     return stages;
 }
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 SpriteRenderer& AddSprite(GameObject& g, const std::string& sprite, Color color, int order, Vector2 size = {1, 1}) {
     auto& r = g.AddComponent<SpriteRenderer>();
@@ -229,16 +229,16 @@ void Build() {
     auto& events = screen.AddComponent<UIEvents>();
     auto& manager = screen.AddComponent<GameManager>();
     events._manager = &manager;
-    events.clickSFX = Sound("Click");
+    events.clickSFX = Loader::LoadAudio("Click");
     manager.obj_value = &stages;
     manager.gridCellPrefab = MakeCell;
     manager.gridLinePrefab = MakeLine;
     manager.cellContentPrefab = MakeDot;
     manager.draggingElementPrefab = MakeMarker;
     manager.color_cell = kPairColors;
-    manager.waterBubbleSFX = Sound("LineStep");
-    manager.connectedSFX = Sound("LineJoined");
-    manager.gameOverSFX = Sound("GameOver");
+    manager.waterBubbleSFX = Loader::LoadAudio("LineStep");
+    manager.connectedSFX = Loader::LoadAudio("LineJoined");
+    manager.gameOverSFX = Loader::LoadAudio("GameOver");
     BuildTopBar(canvas.transform(), manager, events);
     BuildPanels(canvas.transform(), manager, events);
     manager.blackArea = &BuildBackdrop();

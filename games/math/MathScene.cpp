@@ -9,6 +9,7 @@
 #include "games/math/GameController.h"
 #include "games/math/SoundController.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -18,7 +19,6 @@ namespace {
 constexpr Color kCream = Color::Hex(0xFFF3C4);
 constexpr const char* kWebsite = "https://chatty-pets.example/";  // the menu's web link, for the grown-ups
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // A see-through panel over the whole screen that lets presses through.
 ui::Panel& AddScreen(Transform& parent, const std::string& name, Color color) {
@@ -119,7 +119,7 @@ namespace MathScene {
 void Build() {
     auto& controllerObject = GameObject::Create("GameController");
     auto& tick = controllerObject.AddComponent<AudioSource>();
-    tick.clip = Sound("Tick");
+    tick.clip = Loader::LoadAudio("Tick");
     auto& game = controllerObject.AddComponent<GameMath::GameController>();
     game.randomColors = {Color::Hex(0xFF5D8F), Color::Hex(0x3BA9FF), Color::Hex(0x2BA84A), Color::Hex(0xFF9F1C),
                          Color::Hex(0x8E44D6)};
@@ -127,10 +127,10 @@ void Build() {
     auto& soundObject = GameObject::Create("SoundController");
     soundObject.AddComponent<AudioSource>();
     auto& sounds = soundObject.AddComponent<GameMath::SoundController>();
-    sounds.wrong = Sound("Wrong");
-    sounds.levelUp = Sound("LevelUp");
-    sounds.bestScore = Sound("Right");  // every answer that reaches the best score
-    sounds.gameover = Sound("GameOver");
+    sounds.wrong = Loader::LoadAudio("Wrong");
+    sounds.levelUp = Loader::LoadAudio("LevelUp");
+    sounds.bestScore = Loader::LoadAudio("Right");  // every answer that reaches the best score
+    sounds.gameover = Loader::LoadAudio("GameOver");
 
     auto& canvas = ui::CreateCanvas("UI Root");
     AddScreen(canvas.transform(), "Background", kCream);

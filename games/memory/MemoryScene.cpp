@@ -9,6 +9,7 @@
 #include "games/common/GameWidgets.h"
 #include "games/memory/GameMemeoyController.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -24,7 +25,6 @@ const char* const kFronts[] = {"MemoryCircle", "MemorySquare", "MemoryTriangle",
 const char* const kBacks[] = {"MemoryBackBlue", "MemoryBackRed", "MemoryBackGreen"};
 
 std::shared_ptr<Texture> Picture(const std::string& name) { return Resources::Load<Texture>("Textures/" + name); }
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 void AddPictures(GameMemeoyController& game) {
     for (const char* name : kFronts)
@@ -32,11 +32,11 @@ void AddPictures(GameMemeoyController& game) {
     for (const char* name : kBacks)
         if (auto t = Picture(name)) game.spriteCardsBack.push_back(t);
     game.spriteCardShadow = Picture("MemoryShadow");
-    game.soundDealCard = Sound("Whoosh");
-    game.soundButtonClick = Sound("Click");
-    game.soundUncoverCard = Sound("CardFlip");
-    game.soundFoundPair = Sound("Match");
-    game.soundNoPair = Sound("NoMatch");
+    game.soundDealCard = Loader::LoadAudio("Whoosh");
+    game.soundButtonClick = Loader::LoadAudio("Click");
+    game.soundUncoverCard = Loader::LoadAudio("CardFlip");
+    game.soundFoundPair = Loader::LoadAudio("Match");
+    game.soundNoPair = Loader::LoadAudio("NoMatch");
 }
 
 void BuildPlayScreen(Transform& root, GameMemeoyController& game) {

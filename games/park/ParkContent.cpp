@@ -22,6 +22,7 @@
 #include "games/park/RotatingScript.h"
 #include "games/park/ThemeEnterControl.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 
@@ -105,7 +106,7 @@ ThemeEnterControl& PaidRide(const std::string& name, Vector3 zoneAt, Vector3 cam
 
     GameObject& sounds = GameObject::Create(name + "Sounds", &zone.transform());
     auto& source = sounds.AddComponent<AudioSource>();
-    source.clip = Sound(tune);
+    source.clip = Loader::LoadAudio(tune);
     source.loop = true;
     source.playOnAwake = true;
     sounds.SetActive(false);
@@ -135,7 +136,6 @@ MeshRenderer& Part(const std::string& name, PrimitiveType shape, Transform* pare
     return CreatePrimitive(name, shape, parent, at, size, color);
 }
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 void BuildGrounds() {
     GameObject& ground = GameObject::Create("Ground");
@@ -266,7 +266,7 @@ void BuildCar() {
         eye->transform().localRotation = Quaternion::Euler(20, 0, 0);
     }
     auto& horn = car.AddComponent<AudioSource>();
-    horn.clip = Sound("ParkHorn");
+    horn.clip = Loader::LoadAudio("ParkHorn");
     auto& drive = car.AddComponent<CarMove>();
     drive.EnterControl = &ride;
     drive.AudioBeep = &horn;

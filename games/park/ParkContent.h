@@ -22,8 +22,6 @@ inline constexpr int kCoinCount = 12;
 // A shape below `parent` (a root when null).
 engine::MeshRenderer& Part(const std::string& name, engine::PrimitiveType shape, engine::Transform* parent,
                            engine::Vector3 at, engine::Vector3 size, engine::Color color);
-// A clip of the park's sounds ("Audio/" + name).
-std::shared_ptr<engine::AudioClip> Sound(const std::string& name);
 
 // The walkable grass (the navigation mesh's ground), paths, railings and trees.
 void BuildGrounds();

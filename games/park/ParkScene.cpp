@@ -27,6 +27,7 @@
 #include "games/park/UIThemePark.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIInitPlayers.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -37,7 +38,6 @@ namespace ParkScene {
 namespace {
 
 using Park::Content::Part;
-using Park::Content::Sound;
 
 constexpr float kWalkerScale = 0.6f;   // the home's characters are 2.3 high; the park's 1.4
 
@@ -68,8 +68,8 @@ Park::PlayerMove& BuildWalker(const std::string& name, PlayerType type, AudioSou
     capsule.sharedMaterial = slippery;
     auto& move = root.AddComponent<Park::PlayerMove>();
     move.AudioSet = &effects;
-    move.MoveClip = Sound("ParkStep");
-    move.JumpClip = Sound("ParkJump");
+    move.MoveClip = Loader::LoadAudio("ParkStep");
+    move.JumpClip = Loader::LoadAudio("ParkJump");
     move.DustJump = &dust;
     move.DustDoubleJump = &puff;
     return move;
@@ -154,7 +154,7 @@ void BuildPark(const std::vector<std::pair<std::string, PlayerType>>& walkers, b
     Rig rig = BuildCameraRig();
     GameObject& ui = GameObject::Create("UIThemePark");
     auto& music = ui.AddComponent<AudioSource>();
-    music.clip = Sound("ParkMusic");
+    music.clip = Loader::LoadAudio("ParkMusic");
     music.loop = true;
     music.volume = 0.5f;
     music.playOnAwake = true;
@@ -163,8 +163,8 @@ void BuildPark(const std::vector<std::pair<std::string, PlayerType>>& walkers, b
     auto& park = ui.AddComponent<Park::UIThemePark>();
     park.MusicSet = &music;
     park.AudioSet = &effects;
-    park.ClickClip = Sound("Click");
-    park.CoinClip = Sound("Coin");
+    park.ClickClip = Loader::LoadAudio("Click");
+    park.CoinClip = Loader::LoadAudio("Coin");
     BuildInterface(park);
 
     Park::Content::BuildGrounds();

@@ -37,7 +37,6 @@ namespace DestroySpace::Content {
 
 namespace {
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 MeshRenderer& Shape(const char* name, PrimitiveType shape, Transform& parent, Vector3 at, Vector3 scale, Color color) {
     return CreatePrimitive(name, shape, &parent, at, scale, color);
@@ -103,7 +102,7 @@ void BuildEffects() {
     pool.AddTemplate("Water_Prefab", [] () -> GameObject& {
         GameObject& water = Particles("Water", Color::Hex(0x4FC3F7), 0, true, 4, 0.35f, 1.2f, 40);
         auto& splash = water.AddComponent<AudioSource>();
-        splash.clip = Sound("Splash");
+        splash.clip = Loader::LoadAudio("Splash");
         splash.playOnAwake = true;
         return water;
     });
@@ -144,7 +143,7 @@ public:
 
 Collisions& CrashSound(GameObject& g, const char* clip) {
     auto& speaker = g.AddComponent<AudioSource>();
-    speaker.clip = Sound(clip);
+    speaker.clip = Loader::LoadAudio(clip);
     auto& c = g.AddComponent<Collisions>();
     c.crash = &speaker;
     return c;
@@ -178,8 +177,8 @@ GameObject& Building(Transform* parent, Vector3 at, int level, float width, floa
     d.destructibleData.level = level;
     d.destructibleData.health = 25.f * float(level);
     d.destructibleData.score = 10 * level;
-    d.destructibleData.ExplosionClip = Sound("SmallBoom");
-    d.destructibleData.CollisionClip = Sound("Thud");
+    d.destructibleData.ExplosionClip = Loader::LoadAudio("SmallBoom");
+    d.destructibleData.CollisionClip = Loader::LoadAudio("Thud");
     b.layer = Layers::Of(Layers::Buildings);
     return b;
 }
@@ -211,7 +210,7 @@ GameObject& Car(Transform* parent, Vector3 at, float yaw, int model) {
     body.useGravity = false;
     body.isKinematic = true;
     auto& fire = GameObject::Create("FireAudio", &car.transform()).AddComponent<AudioSource>();
-    fire.clip = Sound("Fire");
+    fire.clip = Loader::LoadAudio("Fire");
     fire.loop = true;
     auto& v = car.AddComponent<Vehicle>();
     v.modelName = kCarModels[model];
@@ -219,8 +218,8 @@ GameObject& Car(Transform* parent, Vector3 at, float yaw, int model) {
     v.health = 100;
     v.lifeTime = 8;
     v.fireAudio = &fire;
-    v.ExplosionClip = Sound("Boom");
-    v.HitClip = Sound("CarHit");
+    v.ExplosionClip = Loader::LoadAudio("Boom");
+    v.HitClip = Loader::LoadAudio("CarHit");
     auto& effect = car.AddComponent<VehicleDamageEffect>();
     effect.vehicle = &v;
     CrashSound(car, "Crash");
@@ -323,7 +322,7 @@ GameObject& Prop(Transform* parent, Vector3 at, int kind) {
             break;
         }
     }
-    props->CollisionSound = Sound("PropHit");
+    props->CollisionSound = Loader::LoadAudio("PropHit");
     props->Score = 5;
     for (Transform* t : g.transform().children()) t->gameObject().layer = g.layer;
     return g;
@@ -574,11 +573,11 @@ GameObject& BuildMonster() {
 
     auto& move = m.AddComponent<PlayerMoveDestroy>();
     move.AudioSet = &speaker;
-    move.MoveClip = Sound("Step");
-    move.MoveClip2 = Sound("Step2");
-    move.JumpClip = Sound("MonsterJump");
-    move.AttackClip = Sound("MonsterSwipe");
-    move.AttackDownClip = Sound("Stomp");
+    move.MoveClip = Loader::LoadAudio("Step");
+    move.MoveClip2 = Loader::LoadAudio("Step2");
+    move.JumpClip = Loader::LoadAudio("MonsterJump");
+    move.AttackClip = Loader::LoadAudio("MonsterSwipe");
+    move.AttackDownClip = Loader::LoadAudio("Stomp");
     move.leftFootPath = "Hips/LeftHip/LeftKnee/LeftFoot";
     move.rightFootPath = "Hips/RightHip/RightKnee/RightFoot";
     move.environmentLayer = 1;  // the ground
@@ -591,7 +590,7 @@ GameObject& BuildMonster() {
 
     auto& growing = m.AddComponent<PlayerGrowing>();
     growing.AudioSet = &speaker;
-    growing.GrowingClip = Sound("Grow");
+    growing.GrowingClip = Loader::LoadAudio("Grow");
     growing.Move = &move;
     return m;
 }

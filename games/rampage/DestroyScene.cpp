@@ -15,6 +15,7 @@
 #include "games/rampage/PlayerGrowing.h"
 #include "games/rampage/UIDestroyScene.h"
 #include "shell/MenuWidgets.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -22,7 +23,6 @@ using namespace DestroySpace;
 
 namespace {
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 VirtualCamera& BuildCamera(GameObject& monster) {
     GameObject& eye = GameObject::Create("Main Camera");
@@ -130,8 +130,8 @@ void Build() {
     auto& canvas = ui::CreateCanvas("Canvas");
     auto& ui = canvas.gameObject().AddComponent<UIDestroyScene>();
     ui.AudioSet = &canvas.gameObject().AddComponent<AudioSource>();
-    ui.ClickClip = Sound("Click");
-    ui.CoinClip = Sound("Coin");
+    ui.ClickClip = Loader::LoadAudio("Click");
+    ui.CoinClip = Loader::LoadAudio("Coin");
     MissionManager::CoinClip = ui.CoinClip;
     BuildCommonPanel(canvas.transform(), ui);
     BuildPausePanel(canvas.transform(), ui);

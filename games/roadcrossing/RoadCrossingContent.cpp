@@ -18,6 +18,7 @@
 #include "games/roadcrossing/RCGRandomizeTransform.h"
 #include "games/roadcrossing/RCGRemoveAfter.h"
 #include "games/roadcrossing/RCGRemoveAfterDistance.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 
@@ -28,7 +29,6 @@ constexpr float kLaneLength = 16;   // lanes reach well past the screen's sides
 constexpr float kLimit = 5;         // the walls stand at z = +-5, so cells -4 to 4 are free
 constexpr float kRiverLevel = 0.5f; // carriers' origin, where a rider stands
 
-Clip Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 MeshRenderer& Part(const std::string& name, PrimitiveType shape, Transform& parent, Vector3 at, Vector3 size,
                    Color color) {
@@ -48,7 +48,7 @@ RCGBlock& AddBlock(GameObject& g, const std::string& function, const std::string
                    const std::string& sound = "") {
     auto& block = g.AddComponent<RCGBlock>();
     block.touchFunctions = {Types::TouchFunction{function, target, parameter}};
-    if (!sound.empty()) block.soundHit = Sound(sound);
+    if (!sound.empty()) block.soundHit = Loader::LoadAudio(sound);
     return block;
 }
 
@@ -317,8 +317,8 @@ std::vector<GameObject*> BuildCharacters(GameObject* moveLimits) {
         player.animationSpawn = "Spawn";
         player.animationVictory = "Victory";
         player.deathEffect = DeathEffects;
-        player.soundMove = {Sound("RCGHop")};
-        player.soundCoin = {Sound("Coin")};
+        player.soundMove = {Loader::LoadAudio("RCGHop")};
+        player.soundCoin = {Loader::LoadAudio("Coin")};
         out.push_back(&c);
     }
     return out;
@@ -334,7 +334,7 @@ GameObject& BuildRespawnGhost() {
     player.moveScore = 0;
     player.animationMove = "Hop";
     player.animationSpawn = "Spawn";
-    player.soundMove = {Sound("RCGHop")};
+    player.soundMove = {Loader::LoadAudio("RCGHop")};
     return ghost;
 }
 

@@ -14,6 +14,7 @@
 #include "games/roadcrossing/RoadCrossingContent.h"
 #include "shell/MenuWidgets.h"
 #include "shell/SceneNames.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -21,12 +22,11 @@ using namespace RoadCrossing;
 
 namespace {
 
-Clip Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // Every button clicks as it goes down.
 ui::Button& Clicking(ui::Button& b, AudioSource& speaker) {
     Weak<AudioSource> s(&speaker);
-    auto click = Sound("Click");
+    auto click = Loader::LoadAudio("Click");
     b.AddPressListener([s, click] {
         if (AudioSource* a = s.get()) a->PlayOneShot(click);
     });
@@ -201,9 +201,9 @@ void Build() {
     game.deathLineSpeed = 0.35f;       // gentle for small children; faster by level-ups
     game.deathLineSpeedIncrease = 0.05f;
     game.deathLineSpeedMax = 0.7f;
-    game.soundLevelUp = Sound("RCGLevelUp");
-    game.soundGameOver = Sound("GameOver");
-    game.soundVictory = Sound("RCGVictory");
+    game.soundLevelUp = Loader::LoadAudio("RCGLevelUp");
+    game.soundGameOver = Loader::LoadAudio("GameOver");
+    game.soundVictory = Loader::LoadAudio("RCGVictory");
 
     auto& canvas = ui::CreateCanvas("UI Root");
     Transform& c = canvas.transform();

@@ -5,13 +5,14 @@
 #include "games/skyflight/SFGGlobalMusic.h"
 #include "games/skyflight/SFGPlaySound.h"
 #include "games/skyflight/SFGToggleSound.h"
+#include "shell/Loader.h"
 #include "shell/MenuWidgets.h"
 
 using namespace engine;
 
 namespace SkyFlightGame::SFGSceneParts {
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
+std::shared_ptr<AudioClip> Sound(const std::string& name) { return Loader::LoadAudio(name); }
 
 AudioSource& AddSoundObject() {
     auto& g = GameObject::Create("SoundSet");

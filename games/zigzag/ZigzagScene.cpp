@@ -23,6 +23,7 @@
 #include "games/zigzag/ZigzagTemplates.h"
 #include "shell/MenuWidgets.h"
 #include "shell/SceneNames.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -45,7 +46,6 @@ constexpr CarLook kCars[] = {
     {"GreenCar", Color::Hex(0x2BA84A), Color::Hex(0xD5F5DC)},
 };
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 GameObject& BuildCar(const CarLook& look) {
     GameObject& car = GameObject::Create(look.name);
@@ -74,7 +74,7 @@ GameObject& BuildCar(const CarLook& look) {
     player.speed = 2.5f;
     player.turnSpeed = 12;
     player.deathEffect = ZigzagTemplates::Crash;
-    player.soundTurn = {Sound("ZigzagTurn")};
+    player.soundTurn = {Loader::LoadAudio("ZigzagTurn")};
     return car;
 }
 
@@ -261,10 +261,10 @@ void Build() {
     controllerObject.tag = "GameController";
     controllerObject.AddComponent<AudioSource>();
     auto& click = controllerObject.AddComponent<ZIRPlaySound>();
-    click.audioList = {Sound("Click")};
+    click.audioList = {Loader::LoadAudio("Click")};
     click.playOnStart = false;
     auto& engineSound = GameObject::Create("StartSound").AddComponent<ZIRPlaySound>();
-    engineSound.audioList = {Sound("ZigzagVroom")};
+    engineSound.audioList = {Loader::LoadAudio("ZigzagVroom")};
     auto& game = controllerObject.AddComponent<ZIRGameController>();
     game.cameraObject = &cameraObject;
     game.groundObject = &ground.gameObject();
@@ -275,9 +275,9 @@ void Build() {
     game.itemDrops = {{ZigzagTemplates::Gem, 3}, {ZigzagTemplates::BigGem, 1}, {ZigzagTemplates::Crown, 0}};
     game.levelUpMessages = {"Faster!", "Super!", "Wow!", "Zoom!"};
     game.mainMenuLevelName = SceneNames::Games;
-    game.soundLevelUp = Sound("ZigzagLevelUp");
-    game.soundGameOver = Sound("GameOver");
-    game.soundVictory = Sound("Success");
+    game.soundLevelUp = Loader::LoadAudio("ZigzagLevelUp");
+    game.soundGameOver = Loader::LoadAudio("GameOver");
+    game.soundVictory = Loader::LoadAudio("Success");
 
     // The start of the road, straight ahead of the car.
     for (int i = 0; i < kStartTiles; ++i)

@@ -10,6 +10,7 @@
 #include "games/zigzag/ZIRRandomizeTransform.h"
 #include "games/zigzag/ZIRRemoveAfterDistance.h"
 #include "games/zigzag/ZIRRemoveAfterTime.h"
+#include "shell/Loader.h"
 
 using namespace engine;
 using namespace Zigzag;
@@ -21,7 +22,6 @@ constexpr Color kRim = Color::Hex(0xE08E00);
 constexpr float kHalf = 1;                       // half a tile
 constexpr float kEdge = 0.6f;                    // depth of a crash edge beside a tile
 
-std::shared_ptr<AudioClip> Sound(const std::string& name) { return Resources::LoadClip("Audio/" + name); }
 
 // A trigger along one side of a tile: a car that drives into it crashes.
 void AddCrashEdge(Transform& tile, Vector3 center, Vector3 size) {
@@ -32,7 +32,7 @@ void AddCrashEdge(Transform& tile, Vector3 center, Vector3 size) {
     box.size = size;
     auto& block = edge.AddComponent<ZIRBlock>();
     block.touchFunctions = {Types::TouchFunction{"Die", "Player", 0}};
-    block.soundHit = Sound("ZigzagCrash");
+    block.soundHit = Loader::LoadAudio("ZigzagCrash");
 }
 
 // A tile whose top lies at the object's height, with a rim along its sides.
@@ -86,7 +86,7 @@ GameObject& Jewel(const char* name, Color color, float size, int score, const ch
     auto& block = item.AddComponent<ZIRBlock>();
     block.touchFunctions = {Types::TouchFunction{"ChangeScore", "GameController", float(score)}};
     block.removeAfterTouches = 1;
-    block.soundHit = Sound(sound);
+    block.soundHit = Loader::LoadAudio(sound);
     block.deathEffect = ZigzagTemplates::Sparkle;
     item.AddComponent<ZIRRemoveAfterDistance>();
     return item;
