@@ -159,7 +159,7 @@ void BuildGrounds() {
     // Trees along the edges and between the rides.
     for (float x : {-26.f, -20.f, 20.f, 26.f})
         for (float z : {-24.f, -12.f, 0.f, 14.f, 26.f}) Tree({x, 0, z}, 1 + 0.1f * float(int(x + z) % 3));
-    for (Vector3 at : {Vector3{-5, 0, -3}, Vector3{5, 0, -3}, Vector3{-4, 0, 15}, Vector3{5, 0, 15}}) Tree(at, 0.8f);
+    for (Vector3 at : {Vector3{-5, 0, -3}, Vector3{5, 0, -3}, Vector3{-3, 0, 15}, Vector3{5, 0, 15}}) Tree(at, 0.8f);
 }
 
 void BuildCoins() {

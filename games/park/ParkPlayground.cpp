@@ -159,12 +159,12 @@ void BuildTapRides() {
 }
 
 void BuildSwing(MixingCameraBlend& blend, GameObject& swingCamera, const std::vector<GameObject*>& walkers) {
-    constexpr Vector3 kAt{-4, 0, 19.5f};
+    constexpr Vector3 kAt{-5.5f, 0, 19.5f};
     constexpr float kTop = 3.2f, kRope = 2.6f;
     GameObject& swing = GameObject::Create("Swing");
     swing.transform().localPosition = kAt;
     // The zone: standing here shows the guide hand.
-    Box(swing, {4, 2.5f, 5}, {0, 1.25f, -0.5f}, true);
+    Box(swing, {4, 2.5f, 6}, {0, 1.25f, -1}, true);
     for (float x : {-1.3f, 1.3f}) {
         GameObject& leg = Part("Post", PrimitiveType::Cylinder, &swing.transform(), {x, kTop / 2, 0},
                                {0.16f, kTop / 2, 0.16f}, kWood)
@@ -218,7 +218,7 @@ void BuildSwing(MixingCameraBlend& blend, GameObject& swingCamera, const std::ve
     off.gameObject().SetActive(false);
     control.SwingButton = &off.gameObject();
     auto& hint = ui::Create<ui::Panel>("GuideSwing", panel);
-    hint.Place({0.5f, 0.5f}, {0, 180}, {640, 110});
+    hint.Place({0.5f, 0}, {0, 130}, {640, 110});
     hint.color = MenuWidgets::Paper;
     hint.raycastTarget = false;
     MenuWidgets::AddLabel(hint.transform(), "GuideSwingText", "<  Swipe to swing!  >", {0.5f, 0.5f}, {0, 0},

@@ -119,7 +119,7 @@ TEST(ParkPlayground, ARideTapWhileTheCatIsBusyKeepsWhereItStood) {
             game.Click("//ClickEnter");
             ASSERT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");
         } else {
-            PutCat(game, {-4, 0, 17.6f});
+            PutCat(game, {-5.5f, 0, 17.6f});
             Swing(game).ClickMove();
             ASSERT_TRUE(Swing(game).IsMove);
         }
@@ -164,7 +164,7 @@ void Flick(testing::Game& game, int x0, int x1, int frames) {
 
 // The cat walked to the swing by a tap on it, seated when `seat`.
 void ToTheSwing(testing::Game& game, bool seat = true) {
-    PutCat(game, {-4, 0, 17.4f});
+    PutCat(game, {-5.5f, 0, 17.4f});
     ASSERT_TRUE(Swing(game).IsGuide);
     ASSERT_TRUE(game.Active("//GuideHand"));
     game.Click("//SwingTouch");
@@ -177,7 +177,7 @@ void ToTheSwing(testing::Game& game, bool seat = true) {
 
 TEST(ParkPlayground, ATapOnTheSwingWalksTheCatToTheSeatWhereItsHandsHoldOn) {
     auto game = StartPark();
-    PutCat(game, {-4, 0, 17.4f}, 200);
+    PutCat(game, {-5.5f, 0, 17.4f}, 200);
     game.Click("//SwingTouch");
     SwingControl& swing = Swing(game);
     ASSERT_TRUE(swing.IsMove);
@@ -215,7 +215,7 @@ TEST(ParkPlayground, TheTurnBeforeTheSeatEndsFromEitherSideOfNorth) {
     for (float yaw : {-40.f, 40.f, 359.7f, 150.f}) {
         SCOPED_TRACE(yaw);
         auto game = StartPark();
-        PutCat(game, {-4, 0, 17.4f});
+        PutCat(game, {-5.5f, 0, 17.4f});
         const Vector3 spot = game.Find("//SwingMovePos")->transform().position();
         Cat(game).transform().SetPosition(spot);
         Cat(game).transform().SetRotation(Quaternion::Euler(0, yaw, 0));
