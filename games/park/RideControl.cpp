@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "games/park/ParkTags.h"
 #include "games/park/PlayerMove.h"
+#include "games/park/UIThemePark.h"
 #include "shell/PlayerPrefsKey.h"
 
 using namespace engine;
@@ -68,6 +69,7 @@ void RideControl::Board(GameObject& seat) {
 void RideControl::Exit() {
     if (!riding()) return;
     HitObj = nullptr;
+    if (UIThemePark* park = UIThemePark::Instance.get()) park->PlayClickAudio();
     if (GameObject* player = PlayerTrans.get()) {
         Transform& t = player->transform();
         t.SetParent(nullptr);

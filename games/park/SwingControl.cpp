@@ -16,6 +16,7 @@
 #include "games/park/MixingCameraBlend.h"
 #include "games/park/ParkTags.h"
 #include "games/park/PlayerMove.h"
+#include "games/park/UIThemePark.h"
 #include "shell/PlayerPrefsKey.h"
 
 using namespace engine;
@@ -76,6 +77,7 @@ void SwingControl::ClickMove() {
     if (!PlayerTrans.get()) FindPlayer();
     if (!PlayerTrans.get() || PlayerIsBusy()) return;
     SetShown(GuideHand, false);
+    if (UIThemePark* park = UIThemePark::Instance.get()) park->PlayClickAudio();
     IsMove = true;
     if (Rigid) {
         Rigid->isKinematic = true;
@@ -179,6 +181,7 @@ void SwingControl::JumpDown() {
     if (!IsOnSwing) return;
     IsOnSwing = false;
     _pressed = false;
+    if (UIThemePark* park = UIThemePark::Instance.get()) park->PlayClickAudio();
     if (GameObject* player = PlayerTrans.get()) {
         Transform& t = player->transform();
         const float yaw = t.eulerAngles().y;
