@@ -21,6 +21,7 @@
 #include "games/rampage/DestroyLayers.h"
 #include "games/rampage/DestructibleBuilding.h"
 #include "games/rampage/FireHydrant.h"
+#include "games/rampage/GiveWay.h"
 #include "games/rampage/Human.h"
 #include "games/rampage/PlayerAttack.h"
 #include "games/rampage/PlayerGrowing.h"
@@ -328,6 +329,15 @@ GameObject& Prop(Transform* parent, Vector3 at, int kind) {
     return g;
 }
 
+void Walk(GameObject& who, float speed, const std::vector<GameObject*>& targets) {
+    auto& agent = who.AddComponent<NavMeshAgent>();
+    agent.speed = speed;
+    agent.stoppingDistance = 0.5f;
+    auto& nav = who.AddComponent<NavigateToTarget>();
+    for (GameObject* t : targets) nav.targets.push_back(t);
+    who.AddComponent<GiveWay>();
+}
+
 GameObject& BuildTown() {
     GameObject& town = GameObject::Create("Town");
     town.AddComponent<TownNavigation>();
@@ -394,12 +404,10 @@ GameObject& BuildTown() {
 
     // Parked cars along the streets and walkers, people and cars, between the crossings.
     auto walk = [&](GameObject& who, float speed) {
-        auto& agent = who.AddComponent<NavMeshAgent>();
-        agent.speed = speed;
-        agent.stoppingDistance = 0.5f;
-        auto& nav = who.AddComponent<NavigateToTarget>();
-        for (int k = 0; k < 5; ++k) nav.targets.push_back(points[size_t(Random::Range(0, int(points.size())))]);
-        nav.testInterval = Random::Range(0.5f, 2.f);
+        std::vector<GameObject*> targets;
+        for (int k = 0; k < 5; ++k) targets.push_back(points[size_t(Random::Range(0, int(points.size())))]);
+        Walk(who, speed, targets);
+        who.GetComponent<NavigateToTarget>()->testInterval = Random::Range(0.5f, 2.f);
     };
     for (int i = 0; i < 40; ++i) {
         int line = Random::Range(0, kBlocks + 1);
