@@ -197,15 +197,23 @@ GameObject& Car(Transform* parent, Vector3 at, float yaw, int model) {
     Transform& looks = car.transform();
     Shape("Body", PrimitiveType::Box, looks, {0, 0, 0}, {2, 1, 4}, color);
     Shape("Cabin", PrimitiveType::Box, looks, {0, 0.8f, -0.3f}, {1.8f, 0.7f, 2}, Color::Hex(0xB3E5FC));
+    // Each wheel hangs on a mount whose z axis is the axle; the wheel turns about it with the car's heading.
     for (int i = 0; i < 4; ++i) {
         float x = i % 2 ? 1.05f : -1.05f, z = i < 2 ? 1.3f : -1.3f;
-        auto& wheel = Shape("Wheel", PrimitiveType::Cylinder, looks, {x, -0.45f, z}, {0.7f, 0.15f, 0.7f},
-                            Color::Hex(0x212121));
-        wheel.transform().SetLocalEulerAngles({0, 0, 90});
+        Transform& mount = GameObject::Create("WheelMount", &looks).transform();
+        mount.localPosition = {x, -0.45f, z};
+        mount.SetLocalEulerAngles({0, 90, 0});
+        GameObject& wheel = GameObject::Create("Wheel", &mount);
+        wheel.AddComponent<WheelRotation>().target = &looks;
+        Shape("Tyre", PrimitiveType::Cylinder, wheel.transform(), {}, {0.7f, 0.15f, 0.7f}, Color::Hex(0x212121))
+            .transform()
+            .SetLocalEulerAngles({90, 0, 0});
+        Shape("Hub", PrimitiveType::Box, wheel.transform(), {0, 0, x > 0 ? 0.16f : -0.16f}, {0.5f, 0.12f, 0.02f},
+              Color::Hex(0xECEFF1));
     }
     GameObject& smoke = GameObject::Create(std::string(kCarModels[model]) + "Smoke", &car.transform());
     smoke.transform().localPosition = {0, 0.6f, 1.6f};
-    for (Transform* t : car.transform().children()) t->gameObject().layer = car.layer;
+    for (Transform* t : car.GetComponentsInChildren<Transform>(true)) t->gameObject().layer = car.layer;
     auto& body = car.AddComponent<Rigidbody>();
     body.mass = 2;
     body.useGravity = false;
