@@ -393,13 +393,21 @@ TEST_F(Rampage, PauseStopsTimeAndTheControlsAndTheBackKeyResumes) {
     EXPECT_FALSE(TouchControls::enabled());
 }
 
-TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
-    testing::Game::Options o;
-    o.scene = "GameScene";
-    auto game = testing::Game::Start(o);
+namespace {
+
+// An ad service in the home scene, with a provider the test scripts.
+std::shared_ptr<testing::ScriptedAdProvider> AdService() {
     auto& service = GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
     auto provider = std::make_shared<testing::ScriptedAdProvider>();
     service.SetProvider(provider);
+    return provider;
+}
+
+}  // namespace
+
+TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
+    auto game = testing::Game::Start("GameScene");
+    auto provider = AdService();
     provider->SetReady(AdType::Interstitial, true);
     game.RunFrames(1);
     for (int start = 1; start <= 2; ++start) {
@@ -419,6 +427,41 @@ TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
         }
         SceneManager::LoadScene("GameScene");
         game.RunFrames(2);
+    }
+}
+
+// With no interstitial ready, the due ad is a video; its result, whatever it is,
+// brings the controls, and nothing is paid for watching.
+TEST(RampageAds, AVideoInTheInterstitialsPlaceShowsTheControlsWhateverItsResult) {
+    for (ShowResult result : {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed}) {
+        SCOPED_TRACE("result " + std::to_string(int(result)));
+        auto game = testing::Game::Start("GameScene");
+        auto provider = AdService();
+        provider->SetReady(AdType::Video, true);
+        provider->answerAtOnce = false;
+        game.RunFrames(1);
+        int coins = PlayerPrefsKey::GetGameCoins();
+        for (int start = 1; start <= 2; ++start) {
+            SceneManager::LoadScene("DestroyScene");
+            game.RunFrames(2);
+            ASSERT_EQ(game.SceneName(), "DestroyScene");
+            if (start == 1) {
+                EXPECT_TRUE(game.Active("//CommonPanel"));  // the first start shows no ad
+                SceneManager::LoadScene("GameScene");
+                game.RunFrames(2);
+            }
+        }
+        EXPECT_EQ(provider->ShowCount(AdType::Video), 1);
+        EXPECT_EQ(provider->ShowCount(AdType::Interstitial), 0);
+        EXPECT_FALSE(game.Active("//CommonPanel"));
+        EXPECT_FALSE(TouchControls::enabled());
+        game.RunSeconds(2);
+        EXPECT_FALSE(game.Active("//CommonPanel"));  // waits for the video's answer
+        provider->FinishPending(result);
+        game.RunFrames(1);
+        EXPECT_TRUE(game.Active("//CommonPanel"));
+        EXPECT_TRUE(TouchControls::enabled());
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins);
     }
 }
 
