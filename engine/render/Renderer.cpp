@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -102,14 +103,26 @@ bool SaveScreenshot(const std::string& path, std::string* error) {
         if (error) *error = why;
         return false;
     };
-    Image img;
-    if (!RenderToImage(img, Screen::width(), Screen::height())) return fail("the screen cannot be drawn");
-    std::vector<std::uint8_t> png = EncodePng(img);
-    if (png.empty()) return fail("the picture cannot be encoded");
+    if (!SizeOk(Screen::width(), Screen::height(), "the screen")) return fail("the screen cannot be drawn");
+    FrameBuffer fb;
+    fb.Resize(Screen::width(), Screen::height());
+    RenderScreen(fb);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    out.close();
     if (!out) return fail("cannot write " + path);
+    std::string why;
+    // The rows go from the drawing surface through the compressor into the file, one at a time.
+    const bool encoded = WritePng(
+        fb.width(), fb.height(), [&](int y) { return reinterpret_cast<const std::uint8_t*>(fb.row(y)); },
+        [&](const std::uint8_t* data, std::size_t size) {
+            out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+            return bool(out);
+        },
+        &why);
+    out.close();
+    if (!encoded || !out) {
+        std::remove(path.c_str());  // no half-written picture is left behind
+        return fail(!out ? "cannot write " + path : "the picture cannot be encoded: " + why);
+    }
     return true;
 }
 
