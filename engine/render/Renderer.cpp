@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRecording.h"
+#include "engine/render/DrawThreads.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Image.h"
 #include "engine/input/Input.h"
@@ -61,6 +64,22 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
     return {int(std::lround(x0 * w)), int(std::lround((1 - y1) * h)), int(std::lround(x1 * w)),
             int(std::lround((1 - y0) * h))};
 }
+
+// Runs `draw` on `target`: straight on one thread, or recorded here and drawn in bands on several.
+template <class Draw>
+void DrawFrame(FrameBuffer& target, Draw&& draw) {
+    static DrawRecording recording;  // kept between frames: drawing needs no new memory
+    static bool recordingInUse = false;
+    const int threads = DrawingThreads();
+    if (threads <= 1 || recordingInUse || target.recording()) return draw(target);
+    recordingInUse = true;
+    target.RecordInto(&recording);
+    draw(target);
+    target.RecordInto(nullptr);
+    DrawInBands(recording, target, threads);
+    recording.Clear();
+    recordingInUse = false;
+}
 }  // namespace
 
 RenderSettings& SceneRenderSettings() {
@@ -73,11 +92,24 @@ Lighting& SceneLighting() {
     return lighting;
 }
 
+DrawingOptions& RendererOptions() {
+    static DrawingOptions options;
+    return options;
+}
+
+int DrawingThreads() {
+    int threads = RendererOptions().threads;
+    if (threads <= 0) threads = int(std::thread::hardware_concurrency());
+    return std::clamp(threads, 1, kMaxDrawThreads);
+}
+
 void RenderScreen(FrameBuffer& target) {
     if (target.width() <= 0 || target.height() <= 0) return;
-    target.Fill(target.bounds(), Color::black());
-    for (const Camera* cam : Cameras()) DrawCameraView(*cam, target, ViewportPixels(*cam, target), cam->clearColor);
-    DrawUI(target);
+    DrawFrame(target, [](FrameBuffer& fb) {
+        fb.Fill(fb.bounds(), Color::black());
+        for (const Camera* cam : Cameras()) DrawCameraView(*cam, fb, ViewportPixels(*cam, fb), cam->clearColor);
+        DrawUI(fb);
+    });
 }
 
 bool RenderToImage(Image& out, int width, int height) {
@@ -93,7 +125,7 @@ bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
     if (!SizeOk(width, height, "a camera's view")) return false;
     FrameBuffer fb;
     fb.Resize(width, height);
-    DrawCameraView(camera, fb, fb.bounds(), true);
+    DrawFrame(fb, [&camera](FrameBuffer& target) { DrawCameraView(camera, target, target.bounds(), true); });
     fb.CopyTo(out);
     return true;
 }
