@@ -188,12 +188,12 @@ void PandaControl::ClickButtonFight(GameObject*) {
     }
     GuideStep = 0;
     ShowGuide(true);
-    ShowTip(0);
     IsGuide = true;
     CanDrag = true;
     MoveToStand = false;
     if (c)
         if (engine::AudioSource* voice = c->AudioSet.get()) voice->Stop();
+    ShowTip(0);
     PutOnSpot();
 }
 
@@ -222,6 +222,7 @@ void PandaControl::ShowGuide(bool on) {
 void PandaControl::ShowTip(int step) {
     engine::ui::Label* label = TipLabel.get();
     if (!label) return;
+    if (step >= 0 && step < int(GuideTipClips.size())) PlayClip(GuideTipClips[size_t(step)], true);
     if (step >= 0 && step < int(GuideTips.size())) {
         label->text = GuideTips[size_t(step)];
     } else {

@@ -35,6 +35,7 @@ public:
     engine::Weak<engine::GameObject> MenuRoot;        // the home menu's object the lookups start from
     std::vector<engine::Weak<engine::GameObject>> Targets;  // the limb to drag at each tutorial step
     std::vector<std::string> GuideTips;               // the tip shown at each step
+    std::vector<std::shared_ptr<engine::AudioClip>> GuideTipClips;  // the tip spoken (the child may not read yet)
     engine::Weak<engine::GameObject> StandsPos;       // the panda's spot
     std::shared_ptr<engine::AudioClip> DragLeftHandClip, DragRightHandClip, DragLeftFeetClip, DragRightFeetClip;
     std::shared_ptr<engine::AudioClip> Music1Clip, Music2Clip, FightClip;

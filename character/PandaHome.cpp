@@ -180,6 +180,7 @@ void Build() {
     control.StandsPos = GameObject::Find("PlayerPos");
     control.Targets = GuideTargets(panda);
     control.GuideTips.assign(std::begin(Tips), std::end(Tips));
+    for (int i = 0; i < 4; ++i) control.GuideTipClips.push_back(Loader::LoadAudio("PandaTip" + std::to_string(i)));
     control.Music1Clip = Loader::LoadAudio("PandaDance1");
     control.Music2Clip = Loader::LoadAudio("PandaDance2");
     control.FightClip = Loader::LoadAudio("PandaFight");

@@ -216,7 +216,9 @@ TEST(PandaTutorial, EachLimbDraggedInTurnFinishesIt) {
     EXPECT_FALSE(panda.Active("Panel_Main"));
     EXPECT_TRUE(panda.Active("Hand"));
     EXPECT_EQ(panda.Tip(), PandaHome::Tips[0]);
+    EXPECT_EQ(HomeGame::Played("PandaTip0"), 1);  // and spoken
 
+    bool walkedBack = false;
     const char* answers[4] = {"PandaLeftHand", "PandaRightHand", "PandaLeftFoot", "PandaRightFoot"};
     const char* reactions[4] = {"dragLeftHand", "dragRightHand", "dragLeftFeet", "dragRightFeet"};
     for (int step = 0; step < 4; ++step) {
@@ -244,8 +246,10 @@ TEST(PandaTutorial, EachLimbDraggedInTurnFinishesIt) {
         engine::Mixer().ClearRecord();
         panda.Do("release " + Panda::Xy(end));
         EXPECT_EQ(held->solverIterations, DragPlayer::kSolverFree);
-        panda.home.game.RunSeconds(1.05);  // it gets up after a second and walks back
+        panda.home.game.RunSeconds(1.05);  // it gets up after a second where it fell, and walks back
         EXPECT_FLOAT_EQ(panda.doll->mappingWeight(), 0);
+        float away = engine::Vector3::Distance(panda.character->transform().position(), HomeGame::IdleSpot());
+        if (panda.control->MoveToStand && away > 0.3f) walkedBack = true;
         ASSERT_TRUE(panda.RunUntilState(reactions[step], 6));
         EXPECT_LT(engine::Vector3::Distance(panda.character->transform().position(), HomeGame::IdleSpot()), 0.1f);
         if (step == 2) {  // the left foot's answer waits for the kick
@@ -256,9 +260,11 @@ TEST(PandaTutorial, EachLimbDraggedInTurnFinishesIt) {
         if (step < 3) {
             ASSERT_TRUE(panda.RunUntilStep(step + 1));
             EXPECT_EQ(panda.Tip(), PandaHome::Tips[step + 1]);
+            EXPECT_EQ(HomeGame::Played("PandaTip" + std::to_string(step + 1)), 1);
             EXPECT_EQ(PlayerPrefs::GetInt("GuideDrag"), 0);
         }
     }
+    EXPECT_TRUE(walkedBack);
     for (int i = 0; i < 300 && panda.control->IsGuide; ++i) panda.home.game.RunFrames(1);
     EXPECT_FALSE(panda.control->IsGuide);
     EXPECT_EQ(PlayerPrefs::GetInt("GuideDrag"), 1);
