@@ -2,6 +2,7 @@
 
 #include "character/HomeScene.h"
 #include "dressup/Backgrounds.h"
+#include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 
@@ -34,7 +35,7 @@ const std::vector<Sibling>& Siblings() {
         {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
         {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
         {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
-        {"clown", "Clown", PlayerType::Clown, Plain(PlayerType::Clown)},
+        {"clown", "Clown", PlayerType::Clown, Dressed(PlayerType::Clown, ClownScenes::DressHome)},
         {"parrots", "Parrots", PlayerType::ParrotCouple, Dressed(PlayerType::ParrotCouple, WardrobeScenes::DressParrotsHome, "ParrotOne")},
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
