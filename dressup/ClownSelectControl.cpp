@@ -133,6 +133,9 @@ void ClownSelectControl::ClickHideSelect() {
     SetShown(Panel_Select, false);
     SetShown(BackButton, false);
     SetShown(Panel_Dress, true);
+    // Back among the pieces the clown wears the chosen ones again, not the outfit last looked at.
+    for (const Category* c : {&_hair, &_face, &_body, &_tie, &_feet})
+        if (c->reaction) c->reaction->ShowSelecttagObj();
 }
 
 void ClownSelectControl::Publish(Fields& f) const {

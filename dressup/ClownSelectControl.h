@@ -52,7 +52,7 @@ public:
     void ShowSelect();
     // An outfit button (decimal text): the select-or-buy rule; a number naming no outfit is warned about.
     void ClickButton(const std::string& index);
-    // Back to the piece categories.
+    // Back to the piece categories, the chosen pieces on the clown again.
     void ClickHideSelect();
 
     void InitPlayerDress();

@@ -264,6 +264,18 @@ TEST_F(Clown, AnOutfitIsBoughtAtItsPriceRecordedForEveryPieceAndTheShopAgreesAtT
     EXPECT_EQ(Worn(game, "TiePoint"), "Tie_2");
 }
 
+TEST_F(Clown, LookingAtTheOutfitsAndGoingBackPutsTheChosenPiecesBackOn) {
+    auto game = Dress([] { SetCoins(100); });
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonRight");
+    Press(game, "ButtonBuy");  // the top hat
+    Press(game, "ShowSelect");
+    EXPECT_EQ(Worn(game, "HairPoint"), "Hair_1");  // the stored outfit, shown
+    Press(game, "ClickHideSelect");
+    EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
+    EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_2");
+}
+
 TEST_F(Clown, OutfitNumbersThatNameNoOutfitDoNothingStoreNothingAndWarn) {
     auto game = Dress([] { SetCoins(500); });
     Press(game, "ShowSelect");
@@ -312,6 +324,33 @@ TEST_F(Clown, SwitchingTheHomeClownOnAgainWithTheSameKeysRecreatesNothing) {
     EXPECT_EQ(hat.get(), nullptr);
     EXPECT_EQ(Worn(game, "HairPoint"), "Hair_3");
     EXPECT_EQ(Worn(game, "TiePoint"), "");
+}
+
+TEST_F(Clown, StoredPathsThatNameNoPieceDressNothingThereWithAWarning) {
+    struct Row {
+        const char* key;
+        const char* stored;
+        const char* warning;
+    };
+    for (const Row& r : {Row{"PlayerHair", "Hair/Hair_99", "no template at \"Hair/Hair_99\""},
+                         Row{"PlayerTie", "../Neck/Tie_1", "no template at \"../Neck/Tie_1\""},
+                         Row{"PlayerFace", "Face/Face_9", "no material at \"Face/Face_9\""},
+                         Row{"PlayerSkin", "/etc/passwd", "no material at \"/etc/passwd\""}}) {
+        SCOPED_TRACE(r.stored);
+        Log::Clear();
+        auto game = Start("clown", "GameScene", [&] { PlayerPrefs::SetString(r.key, r.stored); });
+        EXPECT_TRUE(Log::Contains(r.warning));
+        auto* body = GameObject::FindObjectOfType<ClownDressControl>()->BodyRender;
+        const std::string key = r.key;
+        if (key == "PlayerHair") {
+            EXPECT_EQ(Worn(game, "HairPoint"), "");
+        } else if (key == "PlayerTie") {
+            EXPECT_EQ(Worn(game, "TiePoint"), "");
+        } else {
+            EXPECT_EQ(body->material(key == "PlayerFace" ? 0 : 1), nullptr);
+        }
+        EXPECT_EQ(body->path(3), "Feet/Feet_1");  // the others as stored or by default
+    }
 }
 
 TEST_F(Clown, WithIsOutdoorOnlyTheFirstHalfIsOfferedAndWithNoneOfferedNothingHappens) {
@@ -420,6 +459,48 @@ TEST_F(Clown, TheRedNoseHonksAtOnceAndTheGiggleFollowsAfterItsDelay) {
     EXPECT_EQ(played(), std::vector<std::string>{"Honk"});
     game.RunSeconds(0.3);
     EXPECT_EQ(played(), (std::vector<std::string>{"Honk", "Giggle"}));
+}
+
+TEST_F(Clown, FromTheHomesDressButtonAnOutfitIsBoughtWornAtHomeAndKeptAfterARestart) {
+    const std::string dir = testing::MakeTempDir();
+    {
+        Game::Options o;
+        o.app = "clown";
+        o.scene = "GameScene";
+        o.dataDir = dir;
+        auto game = Game::Start(o);
+        game.RunFrames(1);
+        game.Click("//GoDress");
+        game.RunFrames(2);
+        ASSERT_EQ(game.SceneName(), "DressScene");
+        Press(game, "ShowSelect");
+        Press(game, "ClickButton_1");  // 40 of the 50 coins a player starts with
+        Press(game, "ClickBackToHome");
+        game.RunFrames(2);
+        ASSERT_EQ(game.SceneName(), "GameScene");
+        EXPECT_EQ(game.Text("//CoinLabel"), "10");
+        EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
+    }
+    {
+        Game::Options o;  // the app started again: the pieces are made afresh from the store
+        o.app = "clown";
+        o.scene = "GameScene";
+        o.dataDir = dir;
+        auto game = Game::Start(o);
+        game.RunFrames(1);
+        EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
+        EXPECT_EQ(Worn(game, "TiePoint"), "Tie_2");
+        EXPECT_EQ(GameObject::FindObjectOfType<ClownDressControl>()->BodyRender->path(1), "Skin/Body_2");
+        game.Click("//GoDress");
+        game.RunFrames(2);
+        Press(game, "ButtonClick_4");
+        EXPECT_EQ(Info().current_tag, 1);
+        EXPECT_TRUE(game.Active("//LabelCurrent"));
+        Press(game, "ShowSelect");
+        EXPECT_TRUE(game.Active("//Select_1"));
+        EXPECT_FALSE(game.Active("//Lock_1"));
+    }
+    testing::RemoveDir(dir);
 }
 
 TEST_F(Clown, TheDressSceneLeavesForHomeByItsButtonAndByTheBackKey) {
