@@ -463,13 +463,17 @@ TEST_F(Clown, TheRedNoseHonksAtOnceAndTheGiggleFollowsAfterItsDelay) {
 
 TEST_F(Clown, FromTheHomesDressButtonAnOutfitIsBoughtWornAtHomeAndKeptAfterARestart) {
     const std::string dir = testing::MakeTempDir();
-    {
+    auto home = [&dir] {
         Game::Options o;
         o.app = "clown";
         o.scene = "GameScene";
         o.dataDir = dir;
         auto game = Game::Start(o);
         game.RunFrames(1);
+        return game;
+    };
+    {
+        auto game = home();
         game.Click("//GoDress");
         game.RunFrames(2);
         ASSERT_EQ(game.SceneName(), "DressScene");
@@ -482,12 +486,7 @@ TEST_F(Clown, FromTheHomesDressButtonAnOutfitIsBoughtWornAtHomeAndKeptAfterARest
         EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
     }
     {
-        Game::Options o;  // the app started again: the pieces are made afresh from the store
-        o.app = "clown";
-        o.scene = "GameScene";
-        o.dataDir = dir;
-        auto game = Game::Start(o);
-        game.RunFrames(1);
+        auto game = home();  // the app started again: the pieces are made afresh from the store
         EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
         EXPECT_EQ(Worn(game, "TiePoint"), "Tie_2");
         EXPECT_EQ(GameObject::FindObjectOfType<ClownDressControl>()->BodyRender->path(1), "Skin/Body_2");
