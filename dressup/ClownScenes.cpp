@@ -127,11 +127,11 @@ void RegisterTemplates() {
                                    {P::Cylinder, {0, 0.32f, 0}, {0.58f, 0.3f, 0.58f}, {}, 0x2B2D42},
                                    {P::Cylinder, {0, 0.1f, 0}, {0.6f, 0.06f, 0.6f}, {}, 0xE63946},
                                    {P::Sphere, {0.18f, 0.12f, -0.28f}, {0.16f, 0.16f, 0.08f}, {}, 0xFFD23F}});
-    RegisterShapes("Hair/Hair_3", {{P::Cylinder, {0, 0.04f, 0}, {0.6f, 0.06f, 0.6f}, {}, 0xFF6FB5},
-                                   {P::Cylinder, {0, 0.16f, 0}, {0.46f, 0.06f, 0.46f}, {}, 0x7FD3FF},
-                                   {P::Cylinder, {0, 0.28f, 0}, {0.32f, 0.06f, 0.32f}, {}, 0xFFD23F},
-                                   {P::Cylinder, {0, 0.4f, 0}, {0.18f, 0.06f, 0.18f}, {}, 0x8BD346},
-                                   {P::Sphere, {0, 0.52f, 0}, {0.2f, 0.2f, 0.2f}, {}, 0xFFFFFF}});
+    RegisterShapes("Hair/Hair_3", {{P::Cylinder, {0, 0.06f, 0}, {0.72f, 0.09f, 0.72f}, {}, 0xFF6FB5},
+                                   {P::Cylinder, {0, 0.24f, 0}, {0.54f, 0.09f, 0.54f}, {}, 0x7FD3FF},
+                                   {P::Cylinder, {0, 0.42f, 0}, {0.38f, 0.09f, 0.38f}, {}, 0xFFD23F},
+                                   {P::Cylinder, {0, 0.6f, 0}, {0.22f, 0.09f, 0.22f}, {}, 0x8BD346},
+                                   {P::Sphere, {0, 0.76f, 0}, {0.26f, 0.26f, 0.26f}, {}, 0xFFFFFF}});
     RegisterShapes("Hair/Hair_4", {{P::Sphere, {0, 0.02f, 0}, {0.7f, 0.3f, 0.7f}, {}, 0x8E44AD},
                                    {P::Capsule, {-0.32f, 0.2f, 0}, {0.2f, 0.32f, 0.2f}, {0, 0, 50}, 0xE63946},
                                    {P::Capsule, {0.32f, 0.2f, 0}, {0.2f, 0.32f, 0.2f}, {0, 0, -50}, 0x4CB944},
