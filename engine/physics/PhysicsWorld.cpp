@@ -384,6 +384,11 @@ struct PhysicsWorld::Impl {
             rb.setCollisionFlags(flags);
             rb.forceActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
             rb.updateInertiaTensor();
+            // A body let go by its transform starts at rest: how its transform last moved it is no push.
+            if (p.kinematic && !b.isKinematic) {
+                if (!b._velocityWritten) rb.setLinearVelocity(btVector3(0, 0, 0)), b._velocity = {};
+                if (!b._angularWritten) rb.setAngularVelocity(btVector3(0, 0, 0)), b._angularVelocity = {};
+            }
             p.mass = mass;
             p.kinematic = b.isKinematic;
         }
