@@ -4,6 +4,7 @@
 #include "character/PandaHome.h"
 #include "character/ParrotHome.h"
 #include "dressup/Backgrounds.h"
+#include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 
@@ -36,7 +37,7 @@ const std::vector<Sibling>& Siblings() {
         {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
         {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
         {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
-        {"clown", "Clown", PlayerType::Clown, Plain(PlayerType::Clown)},
+        {"clown", "Clown", PlayerType::Clown, Dressed(PlayerType::Clown, ClownScenes::DressHome)},
         {"parrots", "Parrots", PlayerType::ParrotCouple, ParrotHome::Build},
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
@@ -133,7 +134,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress),
+        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress).ForApp("clown", "DressScene", ClownScenes::BuildDress),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
