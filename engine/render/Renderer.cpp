@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/data/Png.h"
@@ -60,6 +61,15 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
     return {int(std::lround(x0 * w)), int(std::lround((1 - y1) * h)), int(std::lround(x1 * w)),
             int(std::lround((1 - y0) * h))};
 }
+// The camera's view with its overlays laid over it.
+void DrawCameraWithOverlays(const Camera& cam, FrameBuffer& target, PixelRect rect, bool clear) {
+    DrawCameraView(cam, target, rect, clear);
+    for (const ScreenOverlay* overlay : cam.gameObject().GetComponents<ScreenOverlay>()) {
+        const Color wash = overlay->Wash();
+        if (wash.a > 0)
+            target.BlendRect({float(rect.x0), float(rect.y0), float(rect.x1), float(rect.y1)}, wash, rect);
+    }
+}
 }  // namespace
 
 RenderSettings& SceneRenderSettings() {
@@ -75,7 +85,7 @@ Lighting& SceneLighting() {
 void RenderScreen(FrameBuffer& target) {
     if (target.width() <= 0 || target.height() <= 0) return;
     target.Fill(target.bounds(), Color::black());
-    for (const Camera* cam : Cameras()) DrawCameraView(*cam, target, ViewportPixels(*cam, target), cam->clearColor);
+    for (const Camera* cam : Cameras()) DrawCameraWithOverlays(*cam, target, ViewportPixels(*cam, target), cam->clearColor);
     DrawUI(target);
 }
 
@@ -92,7 +102,7 @@ bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
     if (!SizeOk(width, height, "a camera's view")) return false;
     FrameBuffer fb;
     fb.Resize(width, height);
-    DrawCameraView(camera, fb, fb.bounds(), true);
+    DrawCameraWithOverlays(camera, fb, fb.bounds(), true);
     fb.CopyTo(out);
     return true;
 }
