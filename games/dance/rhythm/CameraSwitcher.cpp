@@ -27,7 +27,11 @@ void CameraSwitcher::Update() {
 }
 
 void CameraSwitcher::StartAutoChange() {
-    if (_routine >= 0) StopCoroutine(_routine);
+    StopAutoChange();
+    if (points.empty()) {
+        Log::Warning("CameraSwitcher: no viewpoints");
+        return;
+    }
     _routine = StartCoroutine(AutoChange());
 }
 
@@ -45,11 +49,6 @@ void CameraSwitcher::StopAutoChange1() {
 }
 
 Routine CameraSwitcher::AutoChange() {
-    if (points.empty()) {
-        Log::Warning("CameraSwitcher: no viewpoints");
-        _routine = -1;
-        co_return;
-    }
     int next = 0;
     while (true) {
         ChangePosition(points[size_t(next)], false);
