@@ -6,6 +6,7 @@
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
 #include "games/eating/EatScene.h"
+#include "games/fly/FlyScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/dance/SwipeDanceScenes.h"
 #include "games/dance/rhythm/GameDanceScene.h"
@@ -138,7 +139,7 @@ const std::vector<MiniGame>& All() {
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
-        Reached("FlyScene", "Fly", "fly").StandIn(),
+        Reached("FlyScene", "Fly", "fly").Builds({FlyScene::Build}),
         Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
         Reached("DestroyScene", "Rampage Town", "rampage").Builds({DestroyScene::Build}),
         // The pipe puzzle's screens, whose menu is the start of its own build.

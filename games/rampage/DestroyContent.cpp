@@ -21,6 +21,7 @@
 #include "games/rampage/DestroyLayers.h"
 #include "games/rampage/DestructibleBuilding.h"
 #include "games/rampage/FireHydrant.h"
+#include "games/rampage/GiveWay.h"
 #include "games/rampage/Human.h"
 #include "games/rampage/PlayerAttack.h"
 #include "games/rampage/PlayerGrowing.h"
@@ -196,15 +197,23 @@ GameObject& Car(Transform* parent, Vector3 at, float yaw, int model) {
     Transform& looks = car.transform();
     Shape("Body", PrimitiveType::Box, looks, {0, 0, 0}, {2, 1, 4}, color);
     Shape("Cabin", PrimitiveType::Box, looks, {0, 0.8f, -0.3f}, {1.8f, 0.7f, 2}, Color::Hex(0xB3E5FC));
+    // Each wheel hangs on a mount whose z axis is the axle; the wheel turns about it with the car's heading.
     for (int i = 0; i < 4; ++i) {
         float x = i % 2 ? 1.05f : -1.05f, z = i < 2 ? 1.3f : -1.3f;
-        auto& wheel = Shape("Wheel", PrimitiveType::Cylinder, looks, {x, -0.45f, z}, {0.7f, 0.15f, 0.7f},
-                            Color::Hex(0x212121));
-        wheel.transform().SetLocalEulerAngles({0, 0, 90});
+        Transform& mount = GameObject::Create("WheelMount", &looks).transform();
+        mount.localPosition = {x, -0.45f, z};
+        mount.SetLocalEulerAngles({0, 90, 0});
+        GameObject& wheel = GameObject::Create("Wheel", &mount);
+        wheel.AddComponent<WheelRotation>().target = &looks;
+        Shape("Tyre", PrimitiveType::Cylinder, wheel.transform(), {}, {0.7f, 0.15f, 0.7f}, Color::Hex(0x212121))
+            .transform()
+            .SetLocalEulerAngles({90, 0, 0});
+        Shape("Hub", PrimitiveType::Box, wheel.transform(), {0, 0, x > 0 ? 0.16f : -0.16f}, {0.5f, 0.12f, 0.02f},
+              Color::Hex(0xECEFF1));
     }
     GameObject& smoke = GameObject::Create(std::string(kCarModels[model]) + "Smoke", &car.transform());
     smoke.transform().localPosition = {0, 0.6f, 1.6f};
-    for (Transform* t : car.transform().children()) t->gameObject().layer = car.layer;
+    for (Transform* t : car.GetComponentsInChildren<Transform>(true)) t->gameObject().layer = car.layer;
     auto& body = car.AddComponent<Rigidbody>();
     body.mass = 2;
     body.useGravity = false;
@@ -328,6 +337,15 @@ GameObject& Prop(Transform* parent, Vector3 at, int kind) {
     return g;
 }
 
+void Walk(GameObject& who, float speed, const std::vector<GameObject*>& targets) {
+    auto& agent = who.AddComponent<NavMeshAgent>();
+    agent.speed = speed;
+    agent.stoppingDistance = 0.5f;
+    auto& nav = who.AddComponent<NavigateToTarget>();
+    for (GameObject* t : targets) nav.targets.push_back(t);
+    who.AddComponent<GiveWay>();
+}
+
 GameObject& BuildTown() {
     GameObject& town = GameObject::Create("Town");
     town.AddComponent<TownNavigation>();
@@ -394,12 +412,10 @@ GameObject& BuildTown() {
 
     // Parked cars along the streets and walkers, people and cars, between the crossings.
     auto walk = [&](GameObject& who, float speed) {
-        auto& agent = who.AddComponent<NavMeshAgent>();
-        agent.speed = speed;
-        agent.stoppingDistance = 0.5f;
-        auto& nav = who.AddComponent<NavigateToTarget>();
-        for (int k = 0; k < 5; ++k) nav.targets.push_back(points[size_t(Random::Range(0, int(points.size())))]);
-        nav.testInterval = Random::Range(0.5f, 2.f);
+        std::vector<GameObject*> targets;
+        for (int k = 0; k < 5; ++k) targets.push_back(points[size_t(Random::Range(0, int(points.size())))]);
+        Walk(who, speed, targets);
+        who.GetComponent<NavigateToTarget>()->testInterval = Random::Range(0.5f, 2.f);
     };
     for (int i = 0; i < 40; ++i) {
         int line = Random::Range(0, kBlocks + 1);

@@ -2,6 +2,8 @@
 // What the rampage town is made of: the effect pool's templates and the
 // materials, the town (ground, streets, buildings, props, parked cars and
 // walkers), and the monster.
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace DestroySpace::Content {
@@ -26,6 +28,8 @@ engine::GameObject& Building(engine::Transform* parent, engine::Vector3 at, int 
 engine::GameObject& Car(engine::Transform* parent, engine::Vector3 at, float yaw, int model);
 // One person at `at`.
 engine::GameObject& Person(engine::Transform* parent, engine::Vector3 at, int look);
+// Makes `who` walk the navigation mesh at `speed` between `targets`, giving way to the monster.
+void Walk(engine::GameObject& who, float speed, const std::vector<engine::GameObject*>& targets);
 // Props: 0 tree, 1 lamp, 2 bench, 3 hydrant, 4 mailbox, 5 bin.
 engine::GameObject& Prop(engine::Transform* parent, engine::Vector3 at, int kind);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The monster's ground probe: its settings (grown with the monster's level) and
 // what the last probe found.
+#include <array>
+
 #include "engine/core/Math.h"
 
 namespace DestroySpace {
@@ -16,6 +18,21 @@ struct DetermineGround {
     engine::Vector3 maxGroundedHeight2;       // up x maxGroundedHeight
     float maxGroundedRadius2 = 0;             // maxGroundedRadius - 0.0075
     engine::Vector3 maxGroundedDistanceDown;  // world down x maxGroundedDistance
+
+    // The horizontal offsets of the 17 probe lines, in the order they are tested, for the
+    // monster's forward `f` and right `r`: the centre, then rings at half, 0.75 and the
+    // whole of `maxGroundedRadius2`.
+    std::array<engine::Vector3, 17> Offsets(engine::Vector3 f, engine::Vector3 r) const {
+        const float r2 = maxGroundedRadius2;
+        const engine::Vector3 back = f * -1, left = r * -1;
+        return {{
+            {},
+            f * (-r2 / 2), f * (r2 / 2), r * (-r2 / 2), r * (r2 / 2),
+            (back + left) * (r2 / 2), (f + r) * (r2 / 2), (back + r) * (r2 / 2), (f + left) * (r2 / 2),
+            f * -r2, f * r2, r * -r2, r * r2,
+            (back + left) * (0.75f * r2), (f + r) * (0.75f * r2), (back + r) * (0.75f * r2), (f + left) * (0.75f * r2),
+        }};
+    }
 };
 
 }  // namespace DestroySpace

@@ -29,6 +29,7 @@ void Human::Kill(const ProjectileData& p) {
     if (auto* walk = self.GetComponent<NavigateToTarget>()) walk->SetEnabled(false);
     if (auto* agent = self.GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
     if (p.strength * p.lifePercentage >= 1) {
+        if (!animator) animator = GetComponent<Animator>();  // one added after this component
         if (animator && animator->alive()) Destroy(animator);
         auto* body = self.GetComponent<Rigidbody>();
         if (!body) body = &self.AddComponent<Rigidbody>();

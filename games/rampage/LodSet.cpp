@@ -9,12 +9,13 @@ using namespace engine;
 namespace DestroySpace {
 
 void LodSet::Update() {
-    if (!Parent2) {
-        Log::Info("Child Count == " + std::to_string(Parent ? Parent->childCount() : 0));
+    if (!Parent) {
+        if (!_warned) Log::Warning("LodSet: no Parent to copy from");
+        _warned = true;
         return;
     }
-    if (!Parent) {
-        Log::Warning("LodSet: no Parent to copy from");
+    if (!Parent2) {
+        Log::Info("Child Count == " + std::to_string(Parent->childCount()));
         return;
     }
     if (!CanSet || !Props.empty()) return;

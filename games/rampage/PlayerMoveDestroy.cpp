@@ -51,17 +51,9 @@ void PlayerMoveDestroy::CheckGround() {
     g.maxGroundedHeight2 = t.up() * g.maxGroundedHeight;
     g.maxGroundedRadius2 = g.maxGroundedRadius - 0.0075f;
     g.maxGroundedDistanceDown = Vector3{0, -1, 0} * g.maxGroundedDistance;
-    const float r2 = g.maxGroundedRadius2;
-    const Vector3 offsets[17] = {
-        {},
-        f * (-r2 / 2), f * (r2 / 2), r * (-r2 / 2), r * (r2 / 2),
-        (f * -1 - r) * (r2 / 2), (f + r) * (r2 / 2), (f * -1 + r) * (r2 / 2), (f - r) * (r2 / 2),
-        f * -r2, f * r2, r * -r2, r * r2,
-        (f * -1 - r) * (0.75f * r2), (f + r) * (0.75f * r2), (f * -1 + r) * (0.75f * r2), (f - r) * (0.75f * r2),
-    };
     bool hit = false;
     RaycastHit h;
-    for (const Vector3& o : offsets)
+    for (const Vector3& o : g.Offsets(f, r))
         if (Physics::Linecast(p + o + g.maxGroundedHeight2, p + o + g.maxGroundedDistanceDown, h, g.CollisionLayers,
                               QueryTriggerInteraction::Ignore)) {
             hit = true;

@@ -32,7 +32,10 @@ void Vehicle::Parts() {
 void Vehicle::StopDriving() {
     if (auto* walk = GetComponent<NavigateToTarget>()) walk->SetEnabled(false);
     if (auto* agent = GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
-    if (_body && _body->alive()) _body->isKinematic = false;
+    if (_body && _body->alive()) {
+        _body->isKinematic = false;
+        _body->useGravity = true;  // a knocked car lands again instead of drifting off into the sky
+    }
 }
 
 void Vehicle::Damage(const ProjectileData& p) {

@@ -553,6 +553,9 @@ TEST_F(Renderer, TheDriversScreenshotWritesThePictureAndReportsAFailedWrite) {
     EXPECT_EQ(img.width, kW);
     EXPECT_EQ(img.height, kH);
     EXPECT_TRUE(Near(At(img, kW / 2, kH / 2), kSkyBlue));
+    Image shown;
+    ASSERT_TRUE(RenderToImage(shown, kW, kH));
+    EXPECT_EQ(img.rgba, shown.rgba);  // the file holds exactly what the screen shows
 
     DriverResult bad = driver.RunLine("screenshot /no/such/folder/shot.png");
     EXPECT_EQ(bad.status, DriverResult::Status::ScriptError);

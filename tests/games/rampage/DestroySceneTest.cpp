@@ -37,69 +37,11 @@
 #include "tests/games/PlayedSounds.h"
 #include "tests/support/Game.h"
 #include "tests/support/ScriptedAdProvider.h"
+#include "tests/games/rampage/RampageFixture.h"
 
 using namespace engine;
 using namespace DestroySpace;
 using testing::Played;
-
-namespace {
-
-struct Rampage : ::testing::Test {
-    testing::Game game = Start();
-    GameObject* monster = nullptr;
-    PlayerGrowing* growing = nullptr;
-    PlayerAttack* attack = nullptr;
-    PlayerMoveDestroy* move = nullptr;
-
-    static testing::Game Start() {
-        testing::Game::Options o;
-        o.scene = "DestroyScene";
-        return testing::Game::Start(o);
-    }
-    void SetUp() override {
-        game.RunFrames(2);
-        monster = game.Find("//Monster");
-        ASSERT_NE(monster, nullptr);
-        // The town's walkers would push the monster about: the cases here stand alone.
-        for (Human* h : GameObject::FindObjectsOfType<Human>()) Destroy(&h->gameObject());
-        for (Vehicle* v : GameObject::FindObjectsOfType<Vehicle>()) Destroy(&v->gameObject());
-        growing = monster->GetComponent<PlayerGrowing>();
-        attack = monster->GetComponent<PlayerAttack>();
-        move = monster->GetComponent<PlayerMoveDestroy>();
-    }
-    void Level(int level) { growing->CurrentLevel = level; }
-    // A contact of the monster's body with `other` at `point`: 1 new, 2 lasting.
-    void Touch(GameObject& other, int state) {
-        Collision c;
-        c.collider = other.GetComponent<Collider>();
-        ContactPoint p;
-        p.point = other.transform().position() + Vector3{0, 0.5f, -1};
-        c.contacts.push_back(p);
-        if (state == 1)
-            attack->OnCollisionEnter(c);
-        else
-            attack->OnCollisionStay(c);
-    }
-    int Coins() const { return PlayerPrefsKey::GetGameCoins(); }
-};
-
-// A building of height 10 whose visible child stands 5 up, on the plaza.
-DestructibleBuilding& TestBuilding(Vector3 foot, int level, float health) {
-    GameObject& b = GameObject::Create("TestBuilding");
-    b.transform().localPosition = foot + Vector3{0, 5, 0};
-    CreatePrimitive("Walls", PrimitiveType::Box, &b.transform(), {}, {4, 10, 4});
-    b.AddComponent<BoxCollider>().size = {4, 10, 4};
-    b.layer = Layers::Of(Layers::Buildings);
-    auto& d = b.AddComponent<DestructibleBuilding>();
-    d.destructibleData.level = level;
-    d.destructibleData.health = health;
-    d.destructibleData.score = 30;
-    d.destructibleData.CollisionClip = Resources::LoadClip("Audio/Thud");
-    d.destructibleData.ExplosionClip = Resources::LoadClip("Audio/SmallBoom");
-    return d;
-}
-
-}  // namespace
 
 TEST_F(Rampage, ExperienceRaisesTheLevelDropsTheExcessAndGrowsTheMonsterThenTheCamera) {
     for (Props* p : GameObject::FindObjectsOfType<Props>()) Destroy(&p->gameObject());  // nothing to knock while it grows
@@ -196,6 +138,22 @@ TEST_F(Rampage, BodyContactsHurtByLayerAndLevelAndLastingContactsWait) {
         Destroy(&building.gameObject());
         game.RunSeconds(0.5);
     }
+}
+
+TEST_F(Rampage, ACarKnockedButNotWreckedLandsBackOnTheStreet) {
+    Level(5);
+    GameObject* made = nullptr;
+    {
+        BuildScope scope;
+        made = &Content::Car(nullptr, {6, 0, -18}, 0, 1);
+    }
+    game.RunFrames(2);
+    Touch(*made, 1);
+    game.RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(made->GetComponent<Vehicle>()->health, 50);
+    EXPECT_GT(made->transform().position().y, 2);  // thrown up
+    game.RunSeconds(4);
+    EXPECT_LT(made->transform().position().y, 1.5f);
 }
 
 TEST_F(Rampage, ACarSmokesBurnsOnceAndDiesByFireThenExplodes) {
@@ -435,13 +393,21 @@ TEST_F(Rampage, PauseStopsTimeAndTheControlsAndTheBackKeyResumes) {
     EXPECT_FALSE(TouchControls::enabled());
 }
 
-TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
-    testing::Game::Options o;
-    o.scene = "GameScene";
-    auto game = testing::Game::Start(o);
+namespace {
+
+// An ad service in the home scene, with a provider the test scripts.
+std::shared_ptr<testing::ScriptedAdProvider> AdService() {
     auto& service = GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
     auto provider = std::make_shared<testing::ScriptedAdProvider>();
     service.SetProvider(provider);
+    return provider;
+}
+
+}  // namespace
+
+TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
+    auto game = testing::Game::Start("GameScene");
+    auto provider = AdService();
     provider->SetReady(AdType::Interstitial, true);
     game.RunFrames(1);
     for (int start = 1; start <= 2; ++start) {
@@ -461,6 +427,41 @@ TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
         }
         SceneManager::LoadScene("GameScene");
         game.RunFrames(2);
+    }
+}
+
+// With no interstitial ready, the due ad is a video; its result, whatever it is,
+// brings the controls, and nothing is paid for watching.
+TEST(RampageAds, AVideoInTheInterstitialsPlaceShowsTheControlsWhateverItsResult) {
+    for (ShowResult result : {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed}) {
+        SCOPED_TRACE("result " + std::to_string(int(result)));
+        auto game = testing::Game::Start("GameScene");
+        auto provider = AdService();
+        provider->SetReady(AdType::Video, true);
+        provider->answerAtOnce = false;
+        game.RunFrames(1);
+        int coins = PlayerPrefsKey::GetGameCoins();
+        for (int start = 1; start <= 2; ++start) {
+            SceneManager::LoadScene("DestroyScene");
+            game.RunFrames(2);
+            ASSERT_EQ(game.SceneName(), "DestroyScene");
+            if (start == 1) {
+                EXPECT_TRUE(game.Active("//CommonPanel"));  // the first start shows no ad
+                SceneManager::LoadScene("GameScene");
+                game.RunFrames(2);
+            }
+        }
+        EXPECT_EQ(provider->ShowCount(AdType::Video), 1);
+        EXPECT_EQ(provider->ShowCount(AdType::Interstitial), 0);
+        EXPECT_FALSE(game.Active("//CommonPanel"));
+        EXPECT_FALSE(TouchControls::enabled());
+        game.RunSeconds(2);
+        EXPECT_FALSE(game.Active("//CommonPanel"));  // waits for the video's answer
+        provider->FinishPending(result);
+        game.RunFrames(1);
+        EXPECT_TRUE(game.Active("//CommonPanel"));
+        EXPECT_TRUE(TouchControls::enabled());
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), coins);
     }
 }
 
