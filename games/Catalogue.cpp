@@ -10,6 +10,7 @@
 #include "games/fly/FlyScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/dance/SwipeDanceScenes.h"
+#include "games/dance/rhythm/GameDanceScene.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
 #include "games/jump/JumpScene.h"
@@ -133,6 +134,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
+        InSelector("GameDance", "Dance", "dance").Builds({Rhythm::GameDanceScene::Build}),
         // Reached from the home menu or its characters' buttons.
         Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress).ForApp("clown", "DressScene", ClownScenes::BuildDress),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),

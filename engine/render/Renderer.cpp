@@ -13,6 +13,7 @@
 #include "engine/render/DrawThreads.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/data/Png.h"
@@ -64,6 +65,15 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
     return {int(std::lround(x0 * w)), int(std::lround((1 - y1) * h)), int(std::lround(x1 * w)),
             int(std::lround((1 - y0) * h))};
 }
+// The camera's view with its overlays laid over it.
+void DrawCameraWithOverlays(const Camera& cam, FrameBuffer& target, PixelRect rect, bool clear) {
+    DrawCameraView(cam, target, rect, clear);
+    for (const ScreenOverlay* overlay : cam.gameObject().GetComponents<ScreenOverlay>()) {
+        const Color wash = overlay->Wash();
+        if (wash.a > 0)
+            target.BlendRect({float(rect.x0), float(rect.y0), float(rect.x1), float(rect.y1)}, wash, rect);
+    }
+}
 
 // Runs `draw` on `target`: straight on one thread, or recorded here and drawn in bands on several.
 template <class Draw>
@@ -107,7 +117,7 @@ void RenderScreen(FrameBuffer& target) {
     if (target.width() <= 0 || target.height() <= 0) return;
     DrawFrame(target, [](FrameBuffer& fb) {
         fb.Fill(fb.bounds(), Color::black());
-        for (const Camera* cam : Cameras()) DrawCameraView(*cam, fb, ViewportPixels(*cam, fb), cam->clearColor);
+        for (const Camera* cam : Cameras()) DrawCameraWithOverlays(*cam, fb, ViewportPixels(*cam, fb), cam->clearColor);
         DrawUI(fb);
     });
 }
@@ -125,7 +135,7 @@ bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
     if (!SizeOk(width, height, "a camera's view")) return false;
     FrameBuffer fb;
     fb.Resize(width, height);
-    DrawFrame(fb, [&camera](FrameBuffer& target) { DrawCameraView(camera, target, target.bounds(), true); });
+    DrawFrame(fb, [&camera](FrameBuffer& target) { DrawCameraWithOverlays(camera, target, target.bounds(), true); });
     fb.CopyTo(out);
     return true;
 }
