@@ -190,7 +190,7 @@ CharacterLook LookOf(PlayerType type) {
             break;
         case PlayerType::Dog:
             l.fur = Color::Hex(0xC68642); l.belly = Color::Hex(0xFFF1D6); l.ears = Color::Hex(0x7A4A25);
-            l.nose = kEye; l.feet = Color::Hex(0xFFF1D6); l.earKind = CharacterLook::Ears::Long;
+            l.nose = kEye; l.feet = Color::Hex(0xFFF1D6); l.earKind = CharacterLook::Ears::Round;
             l.tailKind = CharacterLook::Tail::Bushy;
             break;
         case PlayerType::Mouse:

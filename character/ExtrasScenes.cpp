@@ -78,7 +78,7 @@ std::string OwnCoat(PlayerType type) {
 GameObject& AddHat(GameObject& character) {
     Transform& head = *character.transform().Find("Body/Head");
     GameObject& item = GameObject::Create("ItemChristmasHat", &head);
-    item.transform().localPosition = {0, 0.42f, 0};
+    item.transform().localPosition = {0, 0.36f, 0};
     GameObject& hat = GameObject::Create("ChristmasHat", &item.transform());
     const Color red = Color::Hex(0xE63946);
     CreatePrimitive("Brim", PrimitiveType::Cylinder, &hat.transform(), {0, 0, 0}, {0.75f, 0.06f, 0.75f}, Color::white());
@@ -286,6 +286,8 @@ void AddGirlGames(Home& home) {
     auto& slide = main.gameObject().AddComponent<Animator>();
     slide.controller = MenuSlide();
     games.buttonAnim = &slide;
+    games.AudioSet = &ExtrasAudio();
+    games.ClickAudio = Loader::LoadAudio("Click");
     ColumnButton(games, "ShowActionList", "Guess!", 1, Color::Hex(0x7BDFF2), "Extras/GuessButton");
 
     auto& list = ui::Create<ui::Panel>("actionListObj", main);
@@ -327,7 +329,7 @@ void AddGirlGames(Home& home) {
     games.fingerSelect = &fingers.gameObject();
 
     games.dropItem = &AddDropItem();
-    games.playerFingerAnim = &AddSignHand("PlayerFinger", {0.9f, 1.1f, -4.6f}, Color::Hex(0xFFD9C2));
+    games.playerFingerAnim = &AddSignHand("PlayerFinger", {1.0f, 1.35f, -3.2f}, Color::Hex(0xFFD9C2));
     games.girlFingerGame = &AddSignHand("GirlFinger", {-0.7f, 1.9f, -0.6f}, Color::Hex(0xFFE0CC));
     games.dropChip = Loader::LoadAudio("DrumRoll");
     games.noChip = Loader::LoadAudio("UhOh");
@@ -339,6 +341,8 @@ void AddGirlGames(Home& home) {
 void DressGiraffeHome(Home& home) {
     auto& maps = GameObject::Create("UIGiraffeBG", &MainPanel()).AddComponent<UIGiraffeBG>();
     maps.PlayerSet = home.character;
+    maps.AudioSet = &ExtrasAudio();
+    maps.ClickAudio = Loader::LoadAudio("Click");
     for (int i = 0; i < 2; ++i) {
         GameObject& map = Backgrounds::AddBackdrop("Map" + std::to_string(i));
         map.GetComponent<SpriteRenderer>()->sprite = "Giraffe/Map_" + std::to_string(i);
@@ -370,6 +374,8 @@ void BuildCrocodileHome() {
     Home home = HomeScene::BuildWithMenu(PlayerType::Crocodile);
     Transform& root = MenuRoot();
     auto& croc = GameObject::Create("UICrocodile", &root).AddComponent<UICrocodile>();
+    croc.AudioSet = &ExtrasAudio();
+    croc.ClickAudio = Loader::LoadAudio("Click");
 
     auto& buttons = ui::Create<ui::Widget>("SelectButtons", root);
     buttons.Place({0.5f, 0}, {0, 70}, {700, 100});
@@ -400,7 +406,7 @@ void BuildCrocodileHome() {
 
 void AddSnowMan(Home& home) {
     GameObject& snowman = GameObject::Create("SnowMan");
-    snowman.transform().localPosition = {2.3f, 0, 2.2f};
+    snowman.transform().localPosition = {1.4f, 0, 2.5f};  // beside the path to the butterfly
     CreatePrimitive("Bottom", PrimitiveType::Sphere, &snowman.transform(), {0, 0.45f, 0}, {0.9f, 0.9f, 0.9f}, Color::white());
     CreatePrimitive("Top", PrimitiveType::Sphere, &snowman.transform(), {0, 1.1f, 0}, {0.6f, 0.6f, 0.6f}, Color::white());
     CreatePrimitive("Nose", PrimitiveType::Cylinder, &snowman.transform(), {0, 1.1f, -0.34f}, {0.07f, 0.12f, 0.07f},
@@ -413,7 +419,7 @@ void AddSnowMan(Home& home) {
     auto& area = snowman.AddComponent<BoxCollider>();  // the stretch of the walk where it snows
     area.isTrigger = true;
     area.center = {0, 0.6f, 0};
-    area.size = {2.4f, 1.2f, 2.4f};
+    area.size = {3.0f, 1.2f, 3.0f};
     auto& snow = GameObject::Create("Partic1", &snowman.transform()).AddComponent<ParticleSystem>();
     snow.transform().localPosition = {0, 2.2f, 0};
     snow.startColor = Color::white();

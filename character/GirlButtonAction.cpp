@@ -3,6 +3,7 @@
 #include "character/RewardedUnlock.h"
 #include "dressup/DressShop.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 
@@ -45,6 +46,7 @@ void GirlButtonAction::Start() {
 }
 
 void GirlButtonAction::ShowActionList() {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (!playing) SetShown(actionListObj, true);
 }
 void GirlButtonAction::HideActionList() { SetShown(actionListObj, false); }
@@ -52,6 +54,7 @@ void GirlButtonAction::HideActionList() { SetShown(actionListObj, false); }
 bool GirlButtonAction::CanStart() { return !playing && !RewardedUnlock::IsEntering(playerAni.get()); }
 
 void GirlButtonAction::Girl(const std::string& trigger) {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (PlayerAniController* p = playerAni.get()) Trigger(p->playerAni.get(), trigger);
 }
 
@@ -94,6 +97,7 @@ engine::Routine GirlButtonAction::HandGame() {
 }
 
 void GirlButtonAction::SelectHand(const std::string& isLeft) {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (!handSelect || !handSelect->activeSelf()) return;
     SetShown(handSelect, false);
     const bool left = isLeft == "1";
@@ -140,6 +144,7 @@ void GirlButtonAction::GirlFingerGameButtonClick() {
 }
 
 void GirlButtonAction::SelectFinger(const std::string& tag) {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (!fingerSelect || !fingerSelect->activeSelf()) return;
     SetShown(fingerSelect, false);
     childSign = SignOf(tag);

@@ -13,6 +13,8 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Animator;
 class AudioClip;
 }  // namespace engine
@@ -41,6 +43,8 @@ public:
     engine::Animator* playerFingerAnim = nullptr;  // the child's hand in the sign game
     engine::Animator* girlFingerGame = nullptr;    // the girl's sign, held up beside her ("GuessFinger")
     std::shared_ptr<engine::AudioClip> dropChip, noChip, yesChip, laughChip, cryChip;
+    engine::AudioSource* AudioSet = nullptr;            // plays ClickAudio on every button
+    std::shared_ptr<engine::AudioClip> ClickAudio;
 
     // state
     engine::Transform* cameraObj = nullptr;             // tagged "MainCamera", when the scene starts

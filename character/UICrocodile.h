@@ -2,9 +2,15 @@
 // The crocodile's home buttons: its wardrobe opens in the home itself (the
 // choice buttons give way to a back button while it is open), and a button
 // leads to the pipe puzzle's menu.
+#include <memory>
+
 #include "engine/core/Object.h"
 
 class DressControl3;
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
 class UICrocodile : public engine::Component {
     ENGINE_TYPE(UICrocodile)
@@ -15,6 +21,8 @@ public:
     engine::GameObject* ButtonBack = nullptr;     // closes the wardrobe; hidden at start
     engine::GameObject* SelectButtons = nullptr;  // the home's choice buttons
     DressControl3* DressControl = nullptr;        // the wardrobe
+    engine::AudioSource* AudioSet = nullptr;            // plays ClickAudio on every button
+    std::shared_ptr<engine::AudioClip> ClickAudio;
 
     UICrocodile();
     void Start() override;

@@ -4,6 +4,7 @@
 #include "dressup/DressShop.h"
 #include "character/RepeatStateMachine.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/PlayerPrefs.h"
@@ -48,6 +49,7 @@ void UIGiraffeBG::SetButtons() {
 
 void UIGiraffeBG::Show() {
     if (_closing) return;
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (MobileAdsManager* ads = MobileAdsManager::Instance.get()) ads->HideBannerAds();
     if (PlayerAniController* p = PlayerSet.get()) {
         p->isMove = true;
@@ -58,6 +60,7 @@ void UIGiraffeBG::Show() {
 }
 
 void UIGiraffeBG::SelectMap(const std::string& type) {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (type != "0" && type != "1") {
         engine::Log::Warning("UIGiraffeBG: no map " + type);
         return;
@@ -67,6 +70,7 @@ void UIGiraffeBG::SelectMap(const std::string& type) {
 }
 
 void UIGiraffeBG::HidePanel() {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     if (_closing || !PanelBG || !PanelBG->activeSelf()) return;
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     if (ads) ads->ShowBannerAds(BannerLowerCentre);

@@ -3,12 +3,15 @@
 // the choice). While the panel is open the giraffe takes no touches and voice
 // repeat is off; closing it shows an ad on one close in three, when the ad
 // service has one ready.
+#include <memory>
 #include <vector>
 
 #include "character/PlayerAniController.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class AudioClip;
+class AudioSource;
 class Animator;
 }
 
@@ -24,6 +27,8 @@ public:
     std::vector<engine::GameObject*> Maps;          // two background maps
     std::vector<engine::Animator*> AniSet;          // two: each mark's animator ("Play")
     engine::Weak<PlayerAniController> PlayerSet;    // the character
+    engine::AudioSource* AudioSet = nullptr;            // plays ClickAudio on every button
+    std::shared_ptr<engine::AudioClip> ClickAudio;
 
     // state
     bool adTried = false;  // the last close drew the ad
