@@ -1,5 +1,6 @@
 #include "character/ExtrasScenes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "engine/ui/UI.h"
 #include "shell/Loader.h"
 #include "shell/MenuWidgets.h"
+#include "shell/UIOutDoor.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -41,6 +43,19 @@ const Vector2 kExtraSize{170, 110};
 const Color kGold = Color::Hex(0xFFE066);
 
 Transform& MainPanel() { return GameObject::Find("MainPanel")->transform(); }
+
+// The back key closes `panel` (through `close`) while it is open, before the menu offers to leave.
+void CloseOnBack(GameObject* panel, std::function<void()> close) {
+    auto* menu = GameObject::FindObjectOfType<UIOutDoor>();
+    if (!menu || !panel) return;
+    engine::Weak<GameObject> weak(panel);
+    menu->closeOnBack.push_back([weak, close = std::move(close)] {
+        GameObject* p = weak.get();
+        if (!p || !p->activeSelf()) return false;
+        close();
+        return true;
+    });
+}
 Transform& MenuRoot() { return *MainPanel().parent(); }
 
 AudioSource& ExtrasAudio() {
@@ -269,6 +284,7 @@ void DressMouseHome(Home& home) {
         pick.sprite = "BG/bg" + std::to_string(v);
     }
     AddCallButton(box.transform(), mouse, "HideChooser", "", "X", {0.5f, 0}, {0, 55}, {100, 70}, Berry);
+    CloseOnBack(mouse.Chooser, [&mouse] { mouse.HideChooser(); });
 }
 
 void AddSweetGirlAction(Home& home) { AddOtherAction(home, "Dance!", nullptr); }
@@ -281,7 +297,8 @@ void AddGirlGames(Home& home) {
     home.camera->fieldOfView = 32;
 
     Transform& main = MainPanel();
-    UIPrettyGirl::Build(main);
+    UIPrettyGirl& dances = UIPrettyGirl::Build(main);
+    CloseOnBack(dances.danceButtonGroup, [&dances] { dances.HideButtonGroup(); });
     auto& games = GameObject::Create("GirlButtonAction", &main).AddComponent<GirlButtonAction>();
     auto& slide = main.gameObject().AddComponent<Animator>();
     slide.controller = MenuSlide();
@@ -301,6 +318,7 @@ void AddGirlGames(Home& home) {
     AddCallButton(list.transform(), games, "HideActionList", "", "X", {0.5f, 0}, {0, 45}, {90, 60}, Berry);
     list.gameObject().SetActive(false);
     games.actionListObj = &list.gameObject();
+    CloseOnBack(games.actionListObj, [&games] { games.HideActionList(); });
 
     Transform& root = MenuRoot();
     auto& hands = ui::Create<ui::Widget>("handSelect", root);
@@ -366,6 +384,7 @@ void DressGiraffeHome(Home& home) {
         maps.SelectButton.push_back(&pick.gameObject());
     }
     AddCallButton(box.transform(), maps, "HidePanel", "", "Done", {0.5f, 0}, {0, 50}, {200, 70}, Berry);
+    CloseOnBack(maps.PanelBG, [&maps] { maps.HidePanel(); });
     // The tall giraffe: two fingers zoom the home's camera in and out.
     home.camera->gameObject().AddComponent<PinchZoom>();
 }
@@ -385,6 +404,7 @@ void BuildCrocodileHome() {
     AddCallButton(buttons.transform(), croc, "LoadPipesScene", "", "Pipes", {0.5f, 0.5f}, {130, 0}, {220, 90}, Sky);
     auto& done = AddCallButton(root, croc, "HideDress", "", "Done", {0.5f, 0}, {0, 70}, {220, 90}, Grass);
     croc.ButtonBack = &done.gameObject();
+    CloseOnBack(croc.ButtonBack, [&croc] { croc.HideDress(); });
 
     auto& coins = AddModal(root, "AddCoinPanel", {640, 320});
     AddLabel(coins.transform(), "Text", "Not enough coins yet!", {0.5f, 1}, {0, -80}, {600, 60}, 40).bold = true;

@@ -525,3 +525,32 @@ TEST(CharacterExtras, ItSnowsWhileTheCatWalksPastTheSnowman) {
     for (int i = 0; i < 60 * 12 && snow.Partic1->isPlaying(); ++i) home.game.RunFrames(1);
     EXPECT_FALSE(snow.Partic1->isPlaying());  // it stops once the cat has gone by
 }
+
+// The back key closes an extra's open panel first, as its own close button does; only then
+// does the menu offer to leave.
+TEST(CharacterExtras, TheBackKeyClosesAnExtrasPanelBeforeOfferingToLeave) {
+    struct Row {
+        const char* app;
+        const char* open;
+        const char* panel;
+    };
+    const Row rows[] = {
+        {"mouse", "//ShowChooser", "//MouseChooser"},
+        {"giraffe", "//Show", "//PanelBG"},
+        {"prettygirl", "//ShowActionList", "//actionListObj"},
+        {"prettygirl", "//ShowButtonGroup", "//danceButtonGroup"},
+        {"pipes", "//SelectDress", "//CrocodileDresses_1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.app) + " " + row.panel);
+        ExtrasHome home(row.app, Ad::NoService);
+        home.game.RunSeconds(0.6);
+        home.game.Click(row.open);
+        ASSERT_TRUE(home.game.Active(row.panel));
+        home.game.Back();
+        EXPECT_FALSE(home.game.Active(row.panel));
+        EXPECT_FALSE(home.game.Active("//ExitPanel"));
+        home.game.Back();
+        EXPECT_TRUE(home.game.Active("//ExitPanel"));
+    }
+}
