@@ -1,5 +1,6 @@
 #include "app/Homes.h"
 
+#include "character/ExtrasScenes.h"
 #include "character/HomeScene.h"
 #include "character/PandaHome.h"
 #include "character/ParrotHome.h"
@@ -28,6 +29,16 @@ engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::s
     };
 }
 
+// The girls' homes: dressed by their wardrobes, with their extras.
+void DressPrettyGirl(Home& home) {
+    WardrobeScenes::DressGirlHome(home);
+    ExtrasScenes::AddGirlGames(home);
+}
+void DressSweetGirl(Home& home) {
+    SweetGirlScenes::DressHome(home);
+    ExtrasScenes::AddSweetGirlAction(home);
+}
+
 }  // namespace
 
 namespace Homes {
@@ -42,10 +53,13 @@ const std::vector<Sibling>& Siblings() {
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
         {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
-        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
+        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, DressPrettyGirl)},
         {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
         {"panda", "Panda", PlayerType::Panda, PandaHome::Build},
-        {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, SweetGirlScenes::DressHome)},
+        {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, DressSweetGirl)},
+        {"dog", "Dog", PlayerType::Dog, Dressed(PlayerType::Dog, ExtrasScenes::DressDogHome)},
+        {"mouse", "Mouse", PlayerType::Mouse, Dressed(PlayerType::Mouse, ExtrasScenes::DressMouseHome)},
+        {"giraffe", "Giraffe", PlayerType::Giraffe, Dressed(PlayerType::Giraffe, ExtrasScenes::DressGiraffeHome)},
     };
     return siblings;
 }
@@ -55,6 +69,7 @@ void BuildCatHome() {
     WardrobeScenes::DressCatHome(home);
     HomeScene::AddDanceFloor();
     Backgrounds::AddChooser();
+    ExtrasScenes::AddSnowMan(home);
 }
 
 }  // namespace Homes

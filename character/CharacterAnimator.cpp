@@ -117,6 +117,25 @@ void AddPandaTutorial(AnimatorController& c) {
     }
     c.AnyState("idle").When("EnterIdle").Duration(kBack);
 }
+
+// The pretty girl's guessing games: her waiting pose, her guesses and signs, her joy and her sulk.
+void AddGuessPoses(AnimatorController& c) {
+    Number(c, "guessFinger", "GuessGame", "GuessFinger", 5, M::Guess());
+    Number(c, "guessLeft", "GuessGame", "GuessLeft", 1, M::Turn(true));
+    Number(c, "guessRight", "GuessGame", "GuessRight", 1, M::Turn(false));
+    Number(c, "guessShitou", "GuessGame", "GuessShitou", 1.5f, M::Action(1, 0));
+    Number(c, "guessBu", "GuessGame", "GuessBu", 1.5f, M::Action(2, 0));
+    Number(c, "guessJiandao", "GuessGame", "GuessJiandao", 1.5f, M::Action(4, 0));
+    Number(c, "guessYes", "GuessGame", "GuessYes", 1.5f, M::Action(5, 0));
+    Number(c, "guessNo", "GuessGame", "GuessNo", 1.5f, M::HeadShake());
+}
+
+// The mouse's seven variants' special actions ("OtherAction_1" to "OtherAction_7").
+void AddMouseActions(AnimatorController& c) {
+    for (int v = 1; v <= 7; ++v)
+        Number(c, "otherAction" + std::to_string(v), "BigAction", "OtherAction_" + std::to_string(v), 2,
+               M::Action(v, 0));
+}
 }  // namespace
 
 std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bool touchedOnLegs) {
@@ -180,6 +199,10 @@ std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bo
             break;
         case PlayerType::PrettyGirl:
             Number(c, "guessHand", "GuessGame", "GuessHand", 6, M::Guess());
+            AddGuessPoses(c);
+            break;
+        case PlayerType::Mouse:
+            AddMouseActions(c);
             break;
         default:
             break;
