@@ -45,6 +45,11 @@ struct Clown : testing::Wardrobe {
     }
     // The child `name` of the buy button.
     static GameObject& OfBuy(const char* name) { return Info().buttonbuy->transform().Find(name)->gameObject(); }
+    // Shows the open piece again, as browsing to it does.
+    static void ReplaceFurnitureAgain(Game& game) {
+        Info().ReplaceFurniture();
+        game.RunFrames(1);
+    }
     static void SetCoins(int coins) { PlayerPrefsKey::AddGameCoins(coins - PlayerPrefsKey::GetGameCoins()); }
 };
 
@@ -169,6 +174,37 @@ TEST_F(Clown, BuyingAPieceTakesItsPriceChoosesItAndWithOneCoinShortOpensTheOffer
             EXPECT_TRUE(game.Active("//PanelFurniture"));
         }
     }
+}
+
+TEST_F(Clown, AVideoWatchedToTheEndFromTheTooDearOfferPaysForThePieceAndALeftSceneGetsNothing) {
+    auto game = Dress([] { SetCoins(15); });
+    // The logo's ad service stays for the run: it takes the scripted provider.
+    auto provider = std::make_shared<testing::ScriptedAdProvider>();
+    ASSERT_NE(MobileAdsManager::Instance.get(), nullptr);
+    MobileAdsManager::Instance->SetProvider(provider);
+    auto& ads = *provider;
+    ads.SetReady(AdType::Rewarded, true);
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonRight");
+    Press(game, "ButtonBuy");  // 30 for the top hat
+    ASSERT_TRUE(game.Active("//AddCoinPanel"));
+    Press(game, "WatchAds");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 35);
+    Press(game, "CloseAddCoin");
+    ReplaceFurnitureAgain(game);
+    EXPECT_FALSE(OfBuy("SpriteBg").activeInHierarchy());  // affordable now
+    Press(game, "ButtonBuy");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 5);
+    EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_2");
+
+    // An answer that comes after the child has gone home adds nothing.
+    ads.answerAtOnce = false;
+    Press(game, "ClickAddCoin");
+    Press(game, "WatchAds");
+    SceneManager::LoadScene("GameScene");
+    game.RunFrames(2);
+    ads.FinishPending(ShowResult::Finished);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 5);
 }
 
 TEST_F(Clown, ChoosingAPieceOfEachCategoryStoresItsPathUnderTheCategoryKeyAndTheHomeWearsIt) {
