@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dressup/ClownDressControl.h"
-#include "dressup/ClownScenes.h"
+#include "dressup/ClownPieces.h"
 #include "dressup/ClownSelectControl.h"
 #include "dressup/ReactionCollection.h"
 #include "dressup/ReplacFurnitureReaction.h"
@@ -429,7 +429,7 @@ TEST_F(Clown, WithIsOutdoorOnlyTheFirstHalfIsOfferedAndWithNoneOfferedNothingHap
 
 TEST_F(Clown, AFaceOrFeetPieceOnAPlainShapeDressesTheFirstTwoAnchorsWholeAndASkinGoesIntoEachBodysSlot) {
     auto game = Dress();
-    ClownScenes::RegisterPieces();
+    ClownPieces::RegisterPieces();
     auto& a = CreatePrimitive("PlainA", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
     auto& b = CreatePrimitive("PlainB", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
     auto& c = CreatePrimitive("PlainC", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
@@ -464,7 +464,7 @@ TEST_F(Clown, AFaceOrFeetPieceOnAPlainShapeDressesTheFirstTwoAnchorsWholeAndASki
 
 TEST_F(Clown, TheShopsPanelAndThePiecesAnchorsReadAsAbsentOnceTheirSceneIsGone) {
     auto game = Dress();
-    auto hats = ClownScenes::Category(FurnitureType::Hair);
+    auto hats = ClownPieces::Category(FurnitureType::Hair);
     ASSERT_NE(UIFurnitureInfo::instance.get(), nullptr);
     SceneManager::LoadScene("GameScene");
     game.RunFrames(2);
@@ -477,7 +477,7 @@ TEST_F(Clown, TheShopsPanelAndThePiecesAnchorsReadAsAbsentOnceTheirSceneIsGone) 
     hats->ImmediateReaction();   // no panel to open
     game.RunFrames(1);
     EXPECT_EQ(Worn(game, "HairPoint"), "Hair_1");  // the home's own clown is untouched
-    EXPECT_EQ(ClownScenes::Category(FurnitureType::Hair), hats);  // the same pieces for the run
+    EXPECT_EQ(ClownPieces::Category(FurnitureType::Hair), hats);  // the same pieces for the run
 }
 
 TEST_F(Clown, TheRedNoseHonksAtOnceAndTheGiggleFollowsAfterItsDelay) {
