@@ -1,6 +1,8 @@
 #include "app/Homes.h"
 
 #include "character/HomeScene.h"
+#include "character/PandaHome.h"
+#include "character/ParrotHome.h"
 #include "dressup/Backgrounds.h"
 #include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
@@ -36,13 +38,13 @@ const std::vector<Sibling>& Siblings() {
         {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
         {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
         {"clown", "Clown", PlayerType::Clown, Dressed(PlayerType::Clown, ClownScenes::DressHome)},
-        {"parrots", "Parrots", PlayerType::ParrotCouple, Dressed(PlayerType::ParrotCouple, WardrobeScenes::DressParrotsHome, "ParrotOne")},
+        {"parrots", "Parrots", PlayerType::ParrotCouple, ParrotHome::Build},
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
         {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
         {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
         {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
-        {"panda", "Panda", PlayerType::Panda, Plain(PlayerType::Panda)},
+        {"panda", "Panda", PlayerType::Panda, PandaHome::Build},
         {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, SweetGirlScenes::DressHome)},
     };
     return siblings;

@@ -90,6 +90,33 @@ void AddStoryPoses(AnimatorController& c) {
     Number(c, "storyJuggle", "BigAction", "Juggle", 3, M::Story(StoryPose::Juggle));
     Number(c, "storyJump", "BigAction", "Jump", 0.5f, M::JumpUp());
 }
+// The panda's limb-dragging tutorial: a waiting pose while a limb is to be dragged, the walk
+// back to its spot, and a reaction to each limb that calls ActionEnd as it ends.
+void AddPandaTutorial(AnimatorController& c) {
+    c.Bool("Drag").Bool("Run").Trigger("EnterIdle");
+    c.State("dragWait", "Drag", 1.2f).Loop().Motion(M::Listen());
+    c.Transition("idle", "dragWait").When("Drag").Duration(kBlend);
+    c.Transition("dragWait", "idle").WhenNot("Drag").Duration(kBack);
+    c.State("run", "Run", 0.5f).Loop().Motion(M::Story(M::StoryPose::Walk));
+    c.AnyState("run").When("Run").Duration(kBlend);
+    c.Transition("run", "idle").WhenNot("Run").Duration(kBack);
+    struct Reaction {
+        const char* state;
+        const char* trigger;
+        engine::AnimationClip motion;
+    };
+    const Reaction reactions[] = {{"dragLeftHand", "DragLeftHand", M::Action(1, 0)},
+                                  {"dragRightHand", "DragRightHand", M::HeadShake()},
+                                  {"dragLeftFeet", "DragLeftFeet", M::FootLift(true)},
+                                  {"dragRightFeet", "DragRightFeet", M::FootLift(false)}};
+    for (const Reaction& r : reactions) {
+        c.Trigger(r.trigger);
+        c.State(r.state, "Drag", 1.6f).Motion(r.motion).Event(0.97f, "ActionEnd");
+        c.AnyState(r.state).When(r.trigger).Duration(kBlend);
+        c.Transition(r.state, "idle").ExitTime(1).Duration(kBack);
+    }
+    c.AnyState("idle").When("EnterIdle").Duration(kBack);
+}
 }  // namespace
 
 std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bool touchedOnLegs) {
@@ -149,6 +176,7 @@ std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bo
             Number(c, "dance1", "Music1", "OtherAction1", 4, M::Dance(false));
             Number(c, "dance2", "Music2", "OtherAction2", 4, M::Dance(true));
             Number(c, "fight", "Fight", "OtherAction3", 3, M::Fight());
+            AddPandaTutorial(c);
             break;
         case PlayerType::PrettyGirl:
             Number(c, "guessHand", "GuessGame", "GuessHand", 6, M::Guess());

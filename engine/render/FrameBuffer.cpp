@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -73,18 +74,21 @@ void FrameBuffer::Resize(int width, int height) {
 
 void FrameBuffer::Fill(PixelRect area, Color c) {
     area = area.Intersect(bounds());
+    if (_recording) return _recording->Add(DrawRecording::Fill{area, c}, area.y0, area.y1);
     std::uint32_t v = PackColor(c) | 0xFF000000u;
     for (int y = area.y0; y < area.y1; ++y) std::fill(row(y) + area.x0, row(y) + area.x1, v);
 }
 
 void FrameBuffer::ClearDepth(PixelRect area) {
     area = area.Intersect(bounds());
+    if (_recording) return _recording->Add(DrawRecording::ClearDepth{area}, area.y0, area.y1);
     for (int y = area.y0; y < area.y1; ++y) std::fill(depthRow(y) + area.x0, depthRow(y) + area.x1, -FLT_MAX);
 }
 
 void FrameBuffer::BlendRect(AreaRect r, Color c, PixelRect clip) {
     PixelRect p = Covered(r, clip.Intersect(bounds()));
     if (p.empty() || c.a <= 0) return;
+    if (_recording) return _recording->Add(DrawRecording::BlendRect{r, c, clip}, p.y0, p.y1);
     std::uint32_t src = PackColor(c);
     float a = Mathf::Clamp01(c.a) * 255.f;
     for (int y = p.y0; y < p.y1; ++y) {
@@ -103,6 +107,7 @@ void FrameBuffer::BlendRoundedRect(AreaRect r, float radius, Color c, PixelRect 
     if (radius < 0.5f) return BlendRect(r, c, clip);
     PixelRect p = Covered(r, clip.Intersect(bounds()));
     if (p.empty() || c.a <= 0) return;
+    if (_recording) return _recording->Add(DrawRecording::BlendRect{r, c, clip, radius}, p.y0, p.y1);
     std::uint32_t src = PackColor(c);
     float a = Mathf::Clamp01(c.a) * 255.f;
     float cx = r.x0 + hw, cy = r.y0 + hh;
@@ -127,18 +132,24 @@ void FrameBuffer::DrawImage(const Image& picture, AreaRect dst, AreaRect uv, Col
     float dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
     if (p.empty() || dw <= 0 || dh <= 0) return;
     if (sweep && sweep->amount <= 0) return;
+    if (_recording) {
+        DrawRecording::DrawImage call{&picture, dst, uv, tint, clip, sweep != nullptr, sweep ? *sweep : Sweep{}};
+        return _recording->Add(call, p.y0, p.y1);
+    }
     float pw = float(picture.width), ph = float(picture.height);
-    // Texels per pixel along each axis, and the texel under the first pixel centre.
+    // Texels per pixel along each axis, and the texel under the first pixel centre; rows are
+    // counted from the picture's own top row, so that a band of rows gets the same texels.
+    const int top = int(std::floor(dst.y0));
     float sx = (uv.x1 - uv.x0) * pw / dw, sy = (uv.y1 - uv.y0) * ph / dh;
     float tx0 = uv.x0 * pw + (float(p.x0) + 0.5f - dst.x0) * sx;
-    float ty0 = uv.y0 * ph + (float(p.y0) + 0.5f - dst.y0) * sy;
+    float ty0 = uv.y0 * ph + (float(top) + 0.5f - dst.y0) * sy;
     bool exact = std::fabs(sx - 1) < 1e-3f && std::fabs(sy - 1) < 1e-3f;
     unsigned tr = Channel(tint.r) + 1, tg = Channel(tint.g) + 1, tb = Channel(tint.b) + 1;
     float ta = Mathf::Clamp01(tint.a);
     float cxs = dst.x0 + dw * 0.5f, cys = dst.y0 + dh * 0.5f;
     float limit = sweep ? std::min(1.f, sweep->amount) * 2 * Mathf::PI : 0;
     for (int y = p.y0; y < p.y1; ++y) {
-        float ty = ty0 + float(y - p.y0) * sy;
+        float ty = ty0 + float(y - top) * sy;
         float cy = Overlap(y, dst.y0, dst.y1) * ta;
         std::uint32_t* out = row(y);
         for (int x = p.x0; x < p.x1; ++x) {
@@ -173,6 +184,7 @@ void FrameBuffer::DrawImageTurned(const Image& picture, AreaRect dst, float degr
     float ex = (std::fabs(c) * dw + std::fabs(s) * dh) * 0.5f, ey = (std::fabs(s) * dw + std::fabs(c) * dh) * 0.5f;
     PixelRect p = Covered({cx - ex, cy - ey, cx + ex, cy + ey}, clip.Intersect(bounds()));
     if (p.empty()) return;
+    if (_recording) return _recording->Add(DrawRecording::DrawImageTurned{&picture, dst, degrees, tint, clip}, p.y0, p.y1);
     float pw = float(picture.width), ph = float(picture.height);
     unsigned tr = Channel(tint.r) + 1, tg = Channel(tint.g) + 1, tb = Channel(tint.b) + 1;
     float ta = Mathf::Clamp01(tint.a);
@@ -198,6 +210,8 @@ void FrameBuffer::DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeig
                            PixelRect clip) {
     if (!mask || c.a <= 0) return;
     PixelRect p = PixelRect{x, y, x + maskWidth, y + maskHeight}.Intersect(clip.Intersect(bounds()));
+    if (p.empty()) return;
+    if (_recording) return _recording->Add(DrawRecording::DrawMask{mask, maskWidth, maskHeight, x, y, c, clip}, p.y0, p.y1);
     std::uint32_t src = PackColor(c);
     unsigned a = Channel(c.a) + 1;
     for (int py = p.y0; py < p.y1; ++py) {
@@ -206,6 +220,10 @@ void FrameBuffer::DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeig
         for (int px = p.x0; px < p.x1; ++px)
             if (m[px]) out[px] = BlendPixel(out[px], src, (m[px] * a) >> 8);
     }
+}
+
+void FrameBuffer::Hold(const std::shared_ptr<const void>& owner) {
+    if (_recording) _recording->Hold(owner);
 }
 
 void FrameBuffer::CopyTo(Image& out) const {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
@@ -146,6 +147,8 @@ void DrawTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex
     int y0 = std::max(clip.y0, int(std::ceil(minY - 0.5f)));
     int y1 = std::min(clip.y1, int(std::ceil(maxY - 0.5f)));
     if (y0 >= y1) return;
+    if (DrawRecording* recording = target.recording())
+        return recording->Add(DrawRecording::Triangle{a, b0, c0, style}, y0, y1);
 
     Setup su{a.x, a.y, b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, 1.f / area};
     AttributePlane planes[kCount];

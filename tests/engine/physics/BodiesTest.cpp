@@ -367,3 +367,27 @@ TEST_F(Bodies, APointFindsTheFlatColliderUnderIt) {
         EXPECT_EQ(found ? found->gameObject().name : std::string(), c.expected) << c.at.x << "," << c.at.y;
     }
 }
+
+TEST_F(Bodies, IgnoredLayerPairsPassThroughEachOtherAndOnlyThose) {
+    int ghosts = LayerMask::Define("Ghosts"), floors = LayerMask::Define("Floors");
+    struct Case {
+        bool ignore;
+        int ballLayer;
+        bool landsOnTheFloor;
+    } cases[] = {{false, ghosts, true}, {true, ghosts, false}, {true, 0, true}};
+    for (const Case& c : cases) {
+        Runtime::Start({});
+        auto& floor = Make<BoxCollider>("Floor", {0, -0.5f, 0});
+        floor.size = {10, 1, 10};
+        floor.gameObject().layer = floors;
+        auto& ball = Make<SphereCollider>("Ball", {0, 2, 0});
+        ball.gameObject().layer = c.ballLayer;
+        ball.gameObject().AddComponent<Rigidbody>();
+        Physics::IgnoreLayerCollision(ghosts, floors, c.ignore);
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(floors, ghosts), c.ignore);
+        Run(2);
+        EXPECT_EQ(ball.transform().position().y > 0, c.landsOnTheFloor) << c.ignore << " " << c.ballLayer;
+    }
+    Runtime::Start({});
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ghosts, floors));  // a fresh run: every pair touches
+}
