@@ -2,6 +2,7 @@
 
 #include "character/CharacterBody.h"
 #include "dressup/ClownDressControl.h"
+#include "dressup/ClownPieces.h"
 #include "dressup/ClownSelectControl.h"
 #include "dressup/DressShopWidgets.h"
 #include "dressup/Interactable.h"
@@ -13,11 +14,7 @@
 #include "dressup/UIFurnitureButton.h"
 #include "dressup/UIFurnitureInfo.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/RunAssets.h"
-#include "engine/core/Templates.h"
-#include "engine/data/Resources.h"
 #include "engine/render/MaterialSlots.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UI.h"
 #include "shell/Loader.h"
 #include "shell/MenuWidgets.h"
@@ -27,156 +24,6 @@ using namespace MenuWidgets;
 using PlayerType = PlayerAniController::PlayerType;
 
 namespace {
-
-// ---------------------------------------------------------------- the pieces
-
-// One piece as the shop lists it: its name, key prefix, price, lock level and path.
-struct Piece {
-    const char* name;
-    const char* save;
-    int price;
-    int level;
-    const char* path;
-};
-
-struct CategoryContent {
-    FurnitureType type;
-    int renderIndex;             // the body slot a material goes into
-    bool object;                 // a template under an anchor, not a material
-    std::vector<Piece> pieces;   // the first is chosen at the very first start
-};
-
-const std::vector<CategoryContent>& Content() {
-    static const std::vector<CategoryContent> content = {
-        {FurnitureType::Hair, 0, true,
-         {{"Rainbow curls", "ClownHair_1", 0, 0, "Hair/Hair_1"},
-          {"Top hat", "ClownHair_2", 30, 2, "Hair/Hair_2"},
-          {"Party hat", "ClownHair_3", 60, 4, "Hair/Hair_3"},
-          {"Jester cap", "ClownHair_4", 90, 6, "Hair/Hair_4"}}},
-        {FurnitureType::Face, ClownDressControl::FaceSlot, false,
-         {{"Rosy face", "ClownFace_1", 0, 0, "Face/Face_1"},
-          {"White paint", "ClownFace_2", 20, 1, "Face/Face_2"},
-          {"Star face", "ClownFace_3", 45, 3, "Face/Face_3"},
-          {"Heart face", "ClownFace_4", 70, 5, "Face/Face_4"}}},
-        {FurnitureType::Tie, 0, true,
-         {{"Bow tie", "ClownTie_1", 0, 0, "Neck/Tie_1"},
-          {"Long tie", "ClownTie_2", 25, 2, "Neck/Tie_2"},
-          {"Ruffle collar", "ClownTie_3", 55, 4, "Neck/Tie_3"}}},
-        {FurnitureType::Skin, ClownDressControl::SkinSlot, false,
-         {{"Sunny dots", "ClownBody_1", 0, 0, "Skin/Body_1"},
-          {"Blue stripes", "ClownBody_2", 35, 2, "Skin/Body_2"},
-          {"Green checks", "ClownBody_3", 60, 4, "Skin/Body_3"},
-          {"Star suit", "ClownBody_4", 100, 6, "Skin/Body_4"}}},
-        {FurnitureType::Foot, ClownDressControl::FeetSlot, false,
-         {{"Blue shoes", "ClownFeet_1", 0, 0, "Feet/Feet_1"},
-          {"Red shoes", "ClownFeet_2", 15, 1, "Feet/Feet_2"},
-          {"Green shoes", "ClownFeet_3", 40, 3, "Feet/Feet_3"},
-          {"Gold shoes", "ClownFeet_4", 75, 5, "Feet/Feet_4"}}},
-    };
-    return content;
-}
-
-const CategoryContent& ContentOf(FurnitureType t) {
-    for (const CategoryContent& c : Content())
-        if (c.type == t) return c;
-    return Content().front();
-}
-
-// The materials: a colour, or a pattern picture under "Clown/".
-struct Look {
-    const char* path;
-    std::uint32_t colour;
-    const char* pattern;
-};
-constexpr Look kLooks[] = {
-    {"Face/Face_1", 0xFFE3D3, ""},          {"Face/Face_2", 0xFFFFFF, ""},
-    {"Face/Face_3", 0xFFFFFF, "FaceStars"}, {"Face/Face_4", 0xFFFFFF, "FaceHearts"},
-    {"Skin/Body_1", 0xFFFFFF, "SuitDots"},  {"Skin/Body_2", 0xFFFFFF, "SuitStripes"},
-    {"Skin/Body_3", 0xFFFFFF, "SuitChecks"}, {"Skin/Body_4", 0xFFFFFF, "SuitStars"},
-    {"Feet/Feet_1", 0x4D96FF, ""},          {"Feet/Feet_2", 0xE63946, ""},
-    {"Feet/Feet_3", 0x4CB944, ""},          {"Feet/Feet_4", 0xFFB703, ""},
-};
-
-// The hats and ties, made of shapes around their anchor.
-struct Shape {
-    PrimitiveType kind;
-    Vector3 at, size, turn;
-    std::uint32_t colour;
-};
-
-void RegisterShapes(const std::string& path, std::vector<Shape> shapes) {
-    Templates::Register(path, [path, shapes]() -> GameObject& {
-        GameObject& root = GameObject::Create(path.substr(path.find('/') + 1));
-        for (const Shape& s : shapes) {
-            auto& part = CreatePrimitive("Part", s.kind, &root.transform(), s.at, s.size, Color::Hex(s.colour));
-            part.transform().SetLocalEulerAngles(s.turn);
-        }
-        return root;
-    });
-}
-
-void RegisterTemplates() {
-    using P = PrimitiveType;
-    // Hats sit on the top of the head (the anchor), ties below the chin.
-    RegisterShapes("Hair/Hair_1", {{P::Sphere, {-0.42f, -0.12f, 0.05f}, {0.4f, 0.4f, 0.4f}, {}, 0xE63946},
-                                   {P::Sphere, {-0.24f, 0.06f, 0.02f}, {0.4f, 0.4f, 0.4f}, {}, 0xFF9F1C},
-                                   {P::Sphere, {0, 0.12f, 0}, {0.42f, 0.42f, 0.42f}, {}, 0xFFD23F},
-                                   {P::Sphere, {0.24f, 0.06f, 0.02f}, {0.4f, 0.4f, 0.4f}, {}, 0x4CB944},
-                                   {P::Sphere, {0.42f, -0.12f, 0.05f}, {0.4f, 0.4f, 0.4f}, {}, 0x4D96FF}});
-    RegisterShapes("Hair/Hair_2", {{P::Cylinder, {0, 0.02f, 0}, {0.95f, 0.03f, 0.95f}, {}, 0x2B2D42},
-                                   {P::Cylinder, {0, 0.32f, 0}, {0.58f, 0.3f, 0.58f}, {}, 0x2B2D42},
-                                   {P::Cylinder, {0, 0.1f, 0}, {0.6f, 0.06f, 0.6f}, {}, 0xE63946},
-                                   {P::Sphere, {0.18f, 0.12f, -0.28f}, {0.16f, 0.16f, 0.08f}, {}, 0xFFD23F}});
-    RegisterShapes("Hair/Hair_3", {{P::Cylinder, {0, 0.06f, 0}, {0.72f, 0.09f, 0.72f}, {}, 0xFF6FB5},
-                                   {P::Cylinder, {0, 0.24f, 0}, {0.54f, 0.09f, 0.54f}, {}, 0x7FD3FF},
-                                   {P::Cylinder, {0, 0.42f, 0}, {0.38f, 0.09f, 0.38f}, {}, 0xFFD23F},
-                                   {P::Cylinder, {0, 0.6f, 0}, {0.22f, 0.09f, 0.22f}, {}, 0x8BD346},
-                                   {P::Sphere, {0, 0.76f, 0}, {0.26f, 0.26f, 0.26f}, {}, 0xFFFFFF}});
-    RegisterShapes("Hair/Hair_4", {{P::Sphere, {0, 0.02f, 0}, {0.7f, 0.3f, 0.7f}, {}, 0x8E44AD},
-                                   {P::Capsule, {-0.32f, 0.2f, 0}, {0.2f, 0.32f, 0.2f}, {0, 0, 50}, 0xE63946},
-                                   {P::Capsule, {0.32f, 0.2f, 0}, {0.2f, 0.32f, 0.2f}, {0, 0, -50}, 0x4CB944},
-                                   {P::Sphere, {-0.56f, 0.4f, 0}, {0.18f, 0.18f, 0.18f}, {}, 0xFFD23F},
-                                   {P::Sphere, {0.56f, 0.4f, 0}, {0.18f, 0.18f, 0.18f}, {}, 0xFFD23F}});
-    RegisterShapes("Neck/Tie_1", {{P::Box, {-0.15f, 0, 0}, {0.24f, 0.2f, 0.06f}, {0, 0, -12}, 0xE63946},
-                                  {P::Box, {0.15f, 0, 0}, {0.24f, 0.2f, 0.06f}, {0, 0, 12}, 0xE63946},
-                                  {P::Sphere, {0, 0, -0.03f}, {0.12f, 0.12f, 0.08f}, {}, 0xFFD23F}});
-    RegisterShapes("Neck/Tie_2", {{P::Box, {0, 0, 0}, {0.14f, 0.1f, 0.06f}, {}, 0x3A5BA0},
-                                  {P::Box, {0, -0.26f, -0.2f}, {0.16f, 0.44f, 0.04f}, {-28, 0, 0}, 0x4D96FF},
-                                  {P::Box, {0, -0.26f, -0.21f}, {0.17f, 0.05f, 0.04f}, {-28, 0, 0}, 0xFFD23F}});
-    RegisterShapes("Neck/Tie_3", {{P::Cylinder, {0, 0, 0.36f}, {1.05f, 0.05f, 0.95f}, {}, 0xFFFFFF},
-                                  {P::Sphere, {-0.3f, -0.02f, -0.02f}, {0.12f, 0.12f, 0.08f}, {}, 0xFF6FB5},
-                                  {P::Sphere, {0, -0.03f, -0.1f}, {0.12f, 0.12f, 0.08f}, {}, 0x7FD3FF},
-                                  {P::Sphere, {0.3f, -0.02f, -0.02f}, {0.12f, 0.12f, 0.08f}, {}, 0x8BD346}});
-}
-
-std::shared_ptr<ReplacFurnitureReaction> MakeCategory(FurnitureType type) {
-    const CategoryContent& c = ContentOf(type);
-    auto r = std::make_shared<ReplacFurnitureReaction>();
-    r->currentFurnitureType = type;
-    r->RenderIndex = c.renderIndex;
-    for (size_t i = 0; i < c.pieces.size(); ++i) {
-        const Piece& p = c.pieces[i];
-        std::shared_ptr<FurnitureData> d;
-        if (c.object) {
-            auto o = std::make_shared<FurnitureObjectData>();
-            o->furniture_object = p.path;
-            d = o;
-        } else {
-            auto m = std::make_shared<FurnitureMetialData>();
-            m->furniture_material = p.path;
-            d = m;
-        }
-        d->furniture_name = p.name;
-        d->furniture_save_name = p.save;
-        d->furniture_price = p.price;
-        d->furniture_unlocklevel = p.level;
-        d->furniture_is_slelect = i == 0;
-        r->furnituredatas.push_back(d);
-    }
-    return r;
-}
-
-// ---------------------------------------------------------------- the dress scene
 
 const char* const kCaptions[] = {"Hats", "Face", "Ties", "Suits", "Shoes"};
 const char* const kIcons[] = {"Clown/Icon_Hair", "Clown/Icon_Face", "Clown/Icon_Tie", "Clown/Icon_Suit",
@@ -194,7 +41,7 @@ std::shared_ptr<AnimatorController> BobController() {
 }
 
 // The anchors each category puts its pieces on.
-std::vector<Weak<GameObject>> AnchorsOf(FurnitureType type, GameObject& clown, const ClownScenes::Wardrobe& w) {
+std::vector<Weak<GameObject>> AnchorsOf(FurnitureType type, GameObject& clown, const ClownPieces::Wardrobe& w) {
     switch (type) {
         case FurnitureType::Hair: return {&w.hairPoint->gameObject()};
         case FurnitureType::Tie: return {&w.tiePoint->gameObject()};
@@ -264,7 +111,7 @@ UIFurnitureInfo& AddPiecePanel(Transform& t, UIDress& menu, AudioSource* audio) 
 }
 
 // The five category buttons down the left edge ("Panel_Dress") and the outfits' button below them.
-GameObject& AddCategories(Transform& t, GameObject& clown, const ClownScenes::Wardrobe& w, UIDress& menu,
+GameObject& AddCategories(Transform& t, GameObject& clown, const ClownPieces::Wardrobe& w, UIDress& menu,
                           ClownSelectControl& select) {
     auto& panel = ui::Create<ui::Widget>("Panel_Dress", t);
     panel.Stretch();
@@ -272,7 +119,7 @@ GameObject& AddCategories(Transform& t, GameObject& clown, const ClownScenes::Wa
     ReactionCollection* collections[5] = {};
     for (int i = 0; i < 5; ++i) {
         const auto type = FurnitureType(i);
-        std::shared_ptr<ReplacFurnitureReaction> category = ClownScenes::Category(type);
+        std::shared_ptr<ReplacFurnitureReaction> category = ClownPieces::Category(type);
         category->replacefurnitureparent = AnchorsOf(type, clown, w);
         auto& b = AddButton(panel.transform(), "ButtonClick_" + std::to_string(i), "", {0, 0.5f},
                             {125, 200 - float(i) * 90}, {200, 80}, Paper);
@@ -300,19 +147,12 @@ GameObject& AddCategories(Transform& t, GameObject& clown, const ClownScenes::Wa
     return panel.gameObject();
 }
 
-// The pattern picture of a suit's material.
-std::string SuitPicture(const std::string& path) {
-    for (const Look& l : kLooks)
-        if (path == l.path && *l.pattern) return std::string("Clown/") + l.pattern;
-    return "";
-}
-
 // The outfit panel on the right: a button per outfit with its name, its chosen frame, its lock and price.
 void AddOutfits(Transform& t, ClownSelectControl& select) {
     auto& panel = ui::Create<ui::Panel>("Panel_Select", t);
     panel.Place({1, 0.5f}, {-235, 20}, {430, 450});
     panel.color = Color::Hex(0xFFFFFF, 0.88f);
-    const auto& outfits = ClownScenes::Outfits();
+    const auto& outfits = ClownPieces::Outfits();
     const Color colours[] = {Sun, Sky, Grass, Berry};
     for (int i = 0; i < int(outfits.size()); ++i) {
         const Vector2 at{-100 + float(i % 2) * 200, 108 - float(i / 2) * 216};
@@ -324,7 +164,7 @@ void AddOutfits(Transform& t, ClownSelectControl& select) {
         AddLabel(b.transform(), "Name", outfits[size_t(i)].ItemName, {0.5f, 1}, {0, -30}, {170, 50}, 34).bold = true;
         auto& suit = ui::Create<ui::Image>("Suit", b);  // the outfit's suit, so it reads without words
         suit.Place({0.5f, 0.5f}, {0, 5}, {120, 56});
-        suit.sprite = SuitPicture(outfits[size_t(i)].BodyPath);
+        suit.sprite = ClownPieces::SuitPicture(outfits[size_t(i)].BodyPath);
         suit.raycastTarget = false;
         auto& lock = Box(b.transform(), "Lock_" + std::to_string(i), {0.5f, 0}, {0, 38}, {140, 56}, Ink);
         auto& price = AddLabel(lock.transform(), "Price_" + std::to_string(i), "", {0.5f, 0.5f}, {10, 0}, {110, 56}, 40);
@@ -361,66 +201,10 @@ void AddHonk(Transform& t, GameObject& clown, AudioSource* audio) {
 
 namespace ClownScenes {
 
-void RegisterPieces() {
-    for (const Look& l : kLooks) {
-        auto m = std::make_shared<Material>();
-        m->name = l.path;
-        m->color = Color::Hex(l.colour);
-        if (*l.pattern) m->texture = Resources::Load<Texture>(std::string("Clown/") + l.pattern);
-        Resources::Add(l.path, m);
-    }
-    RegisterTemplates();
-}
-
-Wardrobe AddWardrobe(GameObject& clown) {
-    Transform& root = clown.transform();
-    auto parts = [&root](std::initializer_list<const char*> paths) {
-        std::vector<MeshRenderer*> found;
-        for (const char* p : paths)
-            if (Transform* t = root.Find(p))
-                if (auto* r = t->gameObject().GetComponent<MeshRenderer>()) found.push_back(r);
-        return found;
-    };
-    Wardrobe w;
-    w.body = &clown.AddComponent<MaterialSlots>();
-    w.body->AddSlot("Face", parts({"Body/Head"}));
-    w.body->AddSlot("Skin", parts({"Body/Torso", "Body/ArmL/Arm", "Body/ArmR/Arm", "Body/Leg/LegL", "Body/Leg/LegR"}));
-    w.body->AddSlot("Belly", parts({"Body/Belly"}));
-    w.body->AddSlot("Feet", parts({"Body/LeftFeet", "Body/RightFeet"}));
-    Transform* head = root.Find("Body/Head");
-    Transform* body = root.Find("Body");
-    GameObject& hair = GameObject::Create("HairPoint", head ? head : &root);
-    hair.transform().localPosition = {0, 0.4f, 0.03f};
-    GameObject& tie = GameObject::Create("TiePoint", body ? body : &root);
-    tie.transform().localPosition = {0, 1.5f, -0.4f};
-    w.hairPoint = &hair.transform();
-    w.tiePoint = &tie.transform();
-    return w;
-}
-
-std::shared_ptr<ReplacFurnitureReaction> Category(FurnitureType type) {
-    return RunAssets::Get<ReplacFurnitureReaction>("Clown/" + std::string(FurnitureData::CategoryKey(type)),
-                                                   [type] { return MakeCategory(type); });
-}
-
-const std::vector<ClownDressItems>& Outfits() {
-    static const std::vector<ClownDressItems> outfits = {
-        {0, "Classic", "ClownSave_1", "ClownHair_1", "Hair/Hair_1", "ClownFace_1", "Face/Face_1", "ClownTie_1",
-         "Neck/Tie_1", "ClownBody_1", "Skin/Body_1", "ClownFeet_1", "Feet/Feet_1"},
-        {40, "Gentle", "ClownSave_2", "ClownHair_2", "Hair/Hair_2", "ClownFace_2", "Face/Face_2", "ClownTie_2",
-         "Neck/Tie_2", "ClownBody_2", "Skin/Body_2", "ClownFeet_2", "Feet/Feet_2"},
-        {80, "Party", "ClownSave_3", "ClownHair_3", "Hair/Hair_3", "ClownFace_3", "Face/Face_3", "ClownTie_3",
-         "Neck/Tie_3", "ClownBody_3", "Skin/Body_3", "ClownFeet_3", "Feet/Feet_3"},
-        {120, "Jester", "ClownSave_4", "ClownHair_4", "Hair/Hair_4", "ClownFace_4", "Face/Face_4", "ClownTie_1",
-         "Neck/Tie_1", "ClownBody_4", "Skin/Body_4", "ClownFeet_4", "Feet/Feet_4"},
-    };
-    return outfits;
-}
-
 void DressHome(HomeScene::Home& home) {
-    RegisterPieces();
+    ClownPieces::RegisterPieces();
     GameObject& clown = home.character->gameObject();
-    Wardrobe w = AddWardrobe(clown);
+    ClownPieces::Wardrobe w = ClownPieces::AddWardrobe(clown);
     auto& control = clown.AddComponent<ClownDressControl>();
     control.HairPoint = w.hairPoint;
     control.TiePoint = w.tiePoint;
@@ -428,7 +212,7 @@ void DressHome(HomeScene::Home& home) {
 }
 
 void BuildDress() {
-    RegisterPieces();
+    ClownPieces::RegisterPieces();
     HomeScene::AddCamera(Color::Hex(0xFFF0B3));
     CreatePrimitive("Floor", PrimitiveType::Plane, nullptr, {0, 0, 3}, {3, 1, 3}, Color::Hex(0xFFE8C2));
     auto& table = CreatePrimitive("Turntable", PrimitiveType::Cylinder, nullptr, {0, 0.06f, 0}, {2.2f, 0.06f, 2.2f},
@@ -437,7 +221,7 @@ void BuildDress() {
     clown.transform().localPosition = table.transform().localPosition + Vector3{0, 0.06f, 0};
     BuildBody(clown, LookOf(PlayerType::Clown));
     clown.AddComponent<PlayerDressRotate>();
-    Wardrobe w = AddWardrobe(clown);
+    ClownPieces::Wardrobe w = ClownPieces::AddWardrobe(clown);
     GameObject& sound = GameObject::Create("DressAudio");
     AudioSource* audio = &sound.AddComponent<AudioSource>();
 
@@ -448,7 +232,7 @@ void BuildDress() {
     DressShopWidgets::AddTopBar(t, menu, menu.Shop);
 
     auto& select = GameObject::Create("ClownSelectControl", &t).AddComponent<ClownSelectControl>();
-    select.DressSet = Outfits();
+    select.DressSet = ClownPieces::Outfits();
     select.ClownRender = w.body;
     select.HairPoint = w.hairPoint;
     select.TiePoint = w.tiePoint;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dressup/ClownDressControl.h"
-#include "dressup/ClownScenes.h"
+#include "dressup/ClownPieces.h"
 #include "dressup/ClownSelectControl.h"
 #include "dressup/ReactionCollection.h"
 #include "dressup/ReplacFurnitureReaction.h"
@@ -45,6 +45,11 @@ struct Clown : testing::Wardrobe {
     }
     // The child `name` of the buy button.
     static GameObject& OfBuy(const char* name) { return Info().buttonbuy->transform().Find(name)->gameObject(); }
+    // Shows the open piece again, as browsing to it does.
+    static void ReplaceFurnitureAgain(Game& game) {
+        Info().ReplaceFurniture();
+        game.RunFrames(1);
+    }
     static void SetCoins(int coins) { PlayerPrefsKey::AddGameCoins(coins - PlayerPrefsKey::GetGameCoins()); }
 };
 
@@ -169,6 +174,37 @@ TEST_F(Clown, BuyingAPieceTakesItsPriceChoosesItAndWithOneCoinShortOpensTheOffer
             EXPECT_TRUE(game.Active("//PanelFurniture"));
         }
     }
+}
+
+TEST_F(Clown, AVideoWatchedToTheEndFromTheTooDearOfferPaysForThePieceAndALeftSceneGetsNothing) {
+    auto game = Dress([] { SetCoins(15); });
+    // The logo's ad service stays for the run: it takes the scripted provider.
+    auto provider = std::make_shared<testing::ScriptedAdProvider>();
+    ASSERT_NE(MobileAdsManager::Instance.get(), nullptr);
+    MobileAdsManager::Instance->SetProvider(provider);
+    auto& ads = *provider;
+    ads.SetReady(AdType::Rewarded, true);
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonRight");
+    Press(game, "ButtonBuy");  // 30 for the top hat
+    ASSERT_TRUE(game.Active("//AddCoinPanel"));
+    Press(game, "WatchAds");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 35);
+    Press(game, "CloseAddCoin");
+    ReplaceFurnitureAgain(game);
+    EXPECT_FALSE(OfBuy("SpriteBg").activeInHierarchy());  // affordable now
+    Press(game, "ButtonBuy");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 5);
+    EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_2");
+
+    // An answer that comes after the child has gone home adds nothing.
+    ads.answerAtOnce = false;
+    Press(game, "ClickAddCoin");
+    Press(game, "WatchAds");
+    SceneManager::LoadScene("GameScene");
+    game.RunFrames(2);
+    ads.FinishPending(ShowResult::Finished);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 5);
 }
 
 TEST_F(Clown, ChoosingAPieceOfEachCategoryStoresItsPathUnderTheCategoryKeyAndTheHomeWearsIt) {
@@ -393,7 +429,7 @@ TEST_F(Clown, WithIsOutdoorOnlyTheFirstHalfIsOfferedAndWithNoneOfferedNothingHap
 
 TEST_F(Clown, AFaceOrFeetPieceOnAPlainShapeDressesTheFirstTwoAnchorsWholeAndASkinGoesIntoEachBodysSlot) {
     auto game = Dress();
-    ClownScenes::RegisterPieces();
+    ClownPieces::RegisterPieces();
     auto& a = CreatePrimitive("PlainA", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
     auto& b = CreatePrimitive("PlainB", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
     auto& c = CreatePrimitive("PlainC", PrimitiveType::Sphere, nullptr, {}, Vector3::one(), Color::white());
@@ -428,7 +464,7 @@ TEST_F(Clown, AFaceOrFeetPieceOnAPlainShapeDressesTheFirstTwoAnchorsWholeAndASki
 
 TEST_F(Clown, TheShopsPanelAndThePiecesAnchorsReadAsAbsentOnceTheirSceneIsGone) {
     auto game = Dress();
-    auto hats = ClownScenes::Category(FurnitureType::Hair);
+    auto hats = ClownPieces::Category(FurnitureType::Hair);
     ASSERT_NE(UIFurnitureInfo::instance.get(), nullptr);
     SceneManager::LoadScene("GameScene");
     game.RunFrames(2);
@@ -441,7 +477,7 @@ TEST_F(Clown, TheShopsPanelAndThePiecesAnchorsReadAsAbsentOnceTheirSceneIsGone) 
     hats->ImmediateReaction();   // no panel to open
     game.RunFrames(1);
     EXPECT_EQ(Worn(game, "HairPoint"), "Hair_1");  // the home's own clown is untouched
-    EXPECT_EQ(ClownScenes::Category(FurnitureType::Hair), hats);  // the same pieces for the run
+    EXPECT_EQ(ClownPieces::Category(FurnitureType::Hair), hats);  // the same pieces for the run
 }
 
 TEST_F(Clown, TheRedNoseHonksAtOnceAndTheGiggleFollowsAfterItsDelay) {
