@@ -452,6 +452,10 @@ TEST(RhythmCamera, JumpsNeverToTheSamePointNorOneNearTheDancerAndLooksAtItWithSt
 TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointStaysPut) {
     RhythmGame r;
     auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    EXPECT_FALSE(camera.enabled());  // still outside the dance
+    r.StartDance();
+    EXPECT_TRUE(camera.enabled());
+    camera.StopAutoChange();  // no jump meanwhile
     const engine::Vector3 dancer = camera.target->transform().position();
     camera.followPoint = dancer + engine::Vector3{2, 0, 0};
     r.game.RunSeconds(std::log(2.0) / camera.rotationSpeed);  // one half-life
@@ -465,7 +469,6 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     EXPECT_TRUE(Near(camera.transform().position(), camera.points[0]->transform().position()));
 
     // The camera button: off brings the camera home and keeps it there.
-    r.StartDance();
     r.game.Click("//ButtonCamera");
     EXPECT_EQ(r.game.Field("//ButtonCamera", "Button.sprite"), "Camera_2");
     EXPECT_FALSE(camera.autoChanging());
@@ -473,6 +476,20 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     r.game.Click("//ButtonCamera");
     EXPECT_EQ(r.game.Field("//ButtonCamera", "Button.sprite"), "Camera_1");
     EXPECT_TRUE(camera.autoChanging());
+}
+
+TEST(RhythmCamera, BeforeTheCountdownTheCameraSweepsInToItsPlace) {
+    RhythmGame r;
+    auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    const engine::Vector3 home = camera.startPos;
+    r.game.Click("//PanelBegin");
+    r.game.RunSeconds(1.4);
+    EXPECT_TRUE(Near(camera.transform().position(), home));
+    r.game.RunSeconds(0.5);  // 1.5 s after the start, from farther back
+    EXPECT_EQ(r.game.Field("//Main Camera", "Animator.state"), "CameraReady");
+    EXPECT_GT((camera.transform().position() - home).magnitude(), 1.5f);
+    r.game.RunSeconds(7.5);
+    EXPECT_TRUE(Near(camera.transform().position(), home, 0.01f));
 }
 
 TEST(RhythmStage, PropsAreLitAndTheOverlayFollowsItsIntensity) {
