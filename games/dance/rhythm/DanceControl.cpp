@@ -39,6 +39,7 @@ void DanceControl::SetCurrentState(DanceState state) {
     Enter(state);
     if (_dancegirl) _dancegirl->SetGirlDanceAnimation(state);
     if (_dancesoundmanager) _dancesoundmanager->SetGirlDanceMusic(state);
+    OnStateEntered.Raise(state);
 }
 
 void DanceControl::HideAll() {

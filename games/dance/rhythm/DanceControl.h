@@ -4,6 +4,7 @@
 // The arrow track reports each judgement here; the panels move the state.
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -57,6 +58,8 @@ public:
     int _current_good = 0, _max_good = 0;
     int _current_great = 0, _max_great = 0;
     int _current_perfect = 0, _max_perfect = 0;
+    // Raised after each state's entry actions, for what the scene binds to the states (the camera's part).
+    engine::Event<DanceState> OnStateEntered;
 
     void Awake() override;
     void Start() override;

@@ -128,7 +128,9 @@ DancePanelSet& BuildSettings(Transform& root, DanceControl& control, const Click
         Transform& bt = b.transform();
         music._label_name = &White(AddLabel(bt, "_label_name", row[0], {0, 0.5f}, {270, 0}, {500, 70}, 40));
         music._label_bpm = &White(AddLabel(bt, "_label_bpm", row[1] + " bpm", {1, 0.5f}, {-230, 0}, {160, 60}, 32));
-        music._label_time = &White(AddLabel(bt, "_label_time", row[2], {1, 0.5f}, {-80, 0}, {120, 60}, 32));
+        std::string length = row[2];  // "2.10": minutes and seconds, shown as a clock shows them
+        if (auto dot = length.find('.'); dot != std::string::npos) length[dot] = ':';
+        music._label_time = &White(AddLabel(bt, "_label_time", length, {1, 0.5f}, {-80, 0}, {120, 60}, 32));
         music.SetMusicIsCurrentSelect(false);
         set._dancemuisc_list.push_back(&music);
         GameObject* pressed = &b.gameObject();

@@ -13,6 +13,7 @@
 #include "engine/ui/UI.h"
 #include "games/dance/rhythm/CameraSwitcher.h"
 #include "games/dance/rhythm/DanceBackKey.h"
+#include "games/dance/rhythm/DanceCameraControl.h"
 #include "games/dance/rhythm/DanceButtonControl.h"
 #include "games/dance/rhythm/DanceControl.h"
 #include "games/dance/rhythm/DanceGirl.h"
@@ -78,6 +79,21 @@ DanceGirl& BuildDancer(GameObject*& head, GameObject*& comboHead) {
     return girl;
 }
 
+// The camera's sweep while the child waits for the countdown: from farther back along its
+// view, in to its place (the camera's own offsets from where it stands).
+std::shared_ptr<AnimatorController> CameraMotions(Vector3 back) {
+    auto c = std::make_shared<AnimatorController>();
+    c->Trigger("CameraReady");
+    c->State("Still", "", 1);
+    AnimationClip sweep;
+    sweep.Add("", AnimatedProperty::PositionX, AnimationCurve({{0, back.x}, {1, 0}}));
+    sweep.Add("", AnimatedProperty::PositionY, AnimationCurve({{0, back.y}, {1, 0}}));
+    sweep.Add("", AnimatedProperty::PositionZ, AnimationCurve({{0, back.z}, {0.3f, back.z * 0.7f}, {1, 0}}));
+    c->State("CameraReady", "", 7).Motion(sweep);
+    c->AnyState("CameraReady").When("CameraReady").Duration(0.3f);
+    return c;
+}
+
 // The camera, its viewpoints (all well away from the dancer) and its coloured wash.
 CameraSwitcher& BuildCamera(const std::string& lookAt) {
     auto& points = GameObject::Create("CameraPoints");
@@ -103,6 +119,8 @@ CameraSwitcher& BuildCamera(const std::string& lookAt) {
     switcher.points = viewpoints;
     switcher.autoChange = false;  // it jumps only while the song plays
     switcher.fovCurve = AnimationCurve::Linear(3, 50, 8, 36);
+    auto& sweep = camera.AddComponent<Animator>();
+    sweep.controller = CameraMotions(camera.transform().forward() * -3.f);
     return switcher;
 }
 
@@ -167,6 +185,13 @@ void Build() {
     buttons._beat = Loader::LoadAudio("DanceBeat");
     control._danceprogresscontrol->_dancehowtoplay = &tutorial;
     control._danceprogresscontrol->_topprogress->_dancehowtoplay = &tutorial;
+
+    // The camera's part in each state, bound to the controller's states.
+    auto& cameraControl = GameObject::Create("DanceCameraControl").AddComponent<DanceCameraControl>();
+    cameraControl._maincamera = &switcher.gameObject();
+    cameraControl._dancegirl = &girl.gameObject();
+    control.OnStateEntered.Add(&cameraControl, "SetGirlDanceCamera",
+                               [&cameraControl](DanceControl::DanceState s) { cameraControl.SetGirlDanceCamera(s); });
 
     auto& back = GameObject::Create("DanceBackKey").AddComponent<DanceBackKey>();
     back.settings = &settings;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/PlayerPrefs.h"
@@ -451,6 +452,10 @@ TEST(RhythmCamera, JumpsNeverToTheSamePointNorOneNearTheDancerAndLooksAtItWithSt
 TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointStaysPut) {
     RhythmGame r;
     auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    EXPECT_FALSE(camera.enabled());  // still outside the dance
+    r.StartDance();
+    EXPECT_TRUE(camera.enabled());
+    camera.StopAutoChange();  // no jump meanwhile
     const engine::Vector3 dancer = camera.target->transform().position();
     camera.followPoint = dancer + engine::Vector3{2, 0, 0};
     r.game.RunSeconds(std::log(2.0) / camera.rotationSpeed);  // one half-life
@@ -464,7 +469,6 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     EXPECT_TRUE(Near(camera.transform().position(), camera.points[0]->transform().position()));
 
     // The camera button: off brings the camera home and keeps it there.
-    r.StartDance();
     r.game.Click("//ButtonCamera");
     EXPECT_EQ(r.game.Field("//ButtonCamera", "Button.sprite"), "Camera_2");
     EXPECT_FALSE(camera.autoChanging());
@@ -472,6 +476,20 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     r.game.Click("//ButtonCamera");
     EXPECT_EQ(r.game.Field("//ButtonCamera", "Button.sprite"), "Camera_1");
     EXPECT_TRUE(camera.autoChanging());
+}
+
+TEST(RhythmCamera, BeforeTheCountdownTheCameraSweepsInToItsPlace) {
+    RhythmGame r;
+    auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    const engine::Vector3 home = camera.startPos;
+    r.game.Click("//PanelBegin");
+    r.game.RunSeconds(1.4);
+    EXPECT_TRUE(Near(camera.transform().position(), home));
+    r.game.RunSeconds(0.5);  // 1.5 s after the start, from farther back
+    EXPECT_EQ(r.game.Field("//Main Camera", "Animator.state"), "CameraReady");
+    EXPECT_GT((camera.transform().position() - home).magnitude(), 1.5f);
+    r.game.RunSeconds(7.5);
+    EXPECT_TRUE(Near(camera.transform().position(), home, 0.01f));
 }
 
 TEST(RhythmStage, PropsAreLitAndTheOverlayFollowsItsIntensity) {
@@ -515,4 +533,51 @@ TEST(RhythmWayOut, FromTheSelectorAndBackHomeByTheButtonAndByTheBackKeyOnEachScr
     r.game.Back();  // and the begin panel home, at once
     r.game.RunFrames(3);
     EXPECT_EQ(r.game.SceneName(), "GameScene");
+}
+
+TEST(RhythmDancer, AMissStumblesAndTheDancePicksUpWhereItWas) {
+    RhythmGame r;
+    r.StartDance();
+    r.game.RunFrames(2);  // the trigger is taken at the animator's next step
+    EXPECT_EQ(r.game.Field("//Cat", "Animator.state"), "Dance1");
+    r.game.RunSeconds(3);  // half into the six-second dance
+    ASSERT_TRUE(r.WaitForArrows());
+    r.BeatAt(0.3);  // nothing entered: a miss
+    r.game.RunSeconds(0.3);
+    EXPECT_EQ(r.game.Field("//Cat", "Animator.state"), "Miss");
+    const float at = std::stof(r.game.Field("//Cat", "DanceGirl._current_normaltime"));
+    EXPECT_GT(at, 0.4f);
+    r.game.RunSeconds(0.7);  // the stumble is over
+    EXPECT_EQ(r.game.Field("//Cat", "Animator.state"), "Dance1");
+    auto* animator = GameObject::Find("Cat")->GetComponent<engine::Animator>();
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, at, 0.1f);
+}
+
+TEST(RhythmController, TheReservedStateChangesOnlyTheStateAndTheScoreAdds) {
+    RhythmGame r;
+    r.StartDance();
+    r.Control().SetCurrentFraction(5);
+    r.Control().SetCurrentFraction(5);
+    EXPECT_EQ(r.Control().GetCurrentFraction(), 10);
+    r.Control().SetCurrentState(Rhythm::DanceControl::DanceState::DanceShowTime);
+    EXPECT_EQ(r.State(), "DanceShowTime");
+    EXPECT_TRUE(r.game.Active("//ButtonBeat"));  // nothing hidden
+    EXPECT_TRUE(r.Sound()._musicsources->isPlaying());
+    EXPECT_EQ(r.game.Field("//Cat", "DanceGirl._current_ani_name"), "Dance1");
+}
+
+TEST(RhythmStage, FastForwardMovesTheTimelinesAnimatorsOnlyWhenAllowed) {
+    RhythmGame r;
+    r.StartDance();
+    r.game.RunFrames(2);
+    auto& director = *GameObject::FindObjectOfType<Rhythm::StageDirector>();
+    auto* animator = GameObject::Find("Cat")->GetComponent<engine::Animator>();
+    ASSERT_EQ(r.game.Field("//Cat", "Animator.state"), "Dance1");
+    const float before = animator->GetCurrentAnimatorStateInfo().normalizedTime;
+    director.FastForward(3);  // ignored by default
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, before, 1e-4f);
+    director.ignoreFastForward = false;
+    director.FastForward(3);  // half of the six-second dance, cross-faded
+    r.game.RunSeconds(0.6);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, before + 0.5f + 0.6f / 6, 0.05f);
 }
