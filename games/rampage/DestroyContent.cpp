@@ -484,11 +484,15 @@ std::shared_ptr<AnimatorController> GorillaController() {
     using P = AnimatedProperty;
     AnimationClip idle;
     idle.Add("Hips/Chest", P::ScaleY, Wave(1, 1.04f)).Add("Hips/Chest/Head", P::RotationX, Wave(0, -6));
+    // The foot curves weight each foot's turn to the ground: 1 while it stands, 0 while it swings.
+    idle.Float("LeftFootCurve", AnimationCurve::Constant(1)).Float("RightFootCurve", AnimationCurve::Constant(1));
     c->State("Idle", "", 1.6f).Loop().Motion(idle);
     AnimationClip walk;
     walk.Add("Hips/LeftHip", P::RotationX, Wave(-25, 25)).Add("Hips/RightHip", P::RotationX, Wave(25, -25));
     walk.Add("Hips/Chest/LeftShoulder", P::RotationX, Wave(20, -20)).Add("Hips/Chest/RightShoulder", P::RotationX, Wave(-20, 20));
     walk.Add("Hips", P::PositionY, AnimationCurve{{0, 0}, {0.25f, 0.06f}, {0.5f, 0}, {0.75f, 0.06f}, {1, 0}});
+    walk.Float("LeftFootCurve", AnimationCurve{{0, 1}, {0.4f, 1}, {0.5f, 0}, {0.9f, 0}, {1, 1}});
+    walk.Float("RightFootCurve", AnimationCurve{{0, 0}, {0.4f, 0}, {0.5f, 1}, {0.9f, 1}, {1, 0}});
     c->State("Walk", "", 0.8f).Loop().Motion(walk).Event(0.25f, "OnStepCall", 1).Event(0.75f, "OnStepCall", 2);
     AnimationClip jump;
     jump.Add("Hips/Chest/LeftShoulder", P::RotationZ, Wave(0, -120)).Add("Hips/Chest/RightShoulder", P::RotationZ, Wave(0, 120));
@@ -594,6 +598,7 @@ GameObject& BuildMonster() {
     move.JumpClip = Loader::LoadAudio("MonsterJump");
     move.AttackClip = Loader::LoadAudio("MonsterSwipe");
     move.AttackDownClip = Loader::LoadAudio("Stomp");
+    move.useProIkFeature = true;  // feet turn to the ground as the foot curves weight them
     move.leftFootPath = "Hips/LeftHip/LeftKnee/LeftFoot";
     move.rightFootPath = "Hips/RightHip/RightKnee/RightFoot";
     move.environmentLayer = 1;  // the ground
