@@ -9,6 +9,8 @@
 //   rotation: Euler angles in degrees turned after the rest rotation;
 //   scale: multiplies the rest scale (1 leaves it as it is).
 // A part that a clip leaves out stays at its rest pose while that clip plays.
+// Float curves drive the animator's float parameter of that name while the
+// state plays (see Animator.h); clip animation (Animation.h) ignores them.
 #include <string>
 #include <vector>
 
@@ -32,21 +34,34 @@ struct CurveBinding {
     AnimationCurve curve;
 };
 
+// A curve that drives an animator float parameter (a foot's weight, say).
+struct FloatCurveBinding {
+    std::string parameter;
+    AnimationCurve curve;
+};
+
 class AnimationClip {
 public:
     std::vector<CurveBinding> curves;
+    std::vector<FloatCurveBinding> floats;
 
     // Adds a curve for one property of the part at `path`.
     AnimationClip& Add(std::string path, AnimatedProperty property, AnimationCurve curve) {
         curves.push_back({std::move(path), property, std::move(curve)});
         return *this;
     }
+    // Adds a curve that drives the animator's float parameter `parameter`.
+    AnimationClip& Float(std::string parameter, AnimationCurve curve) {
+        floats.push_back({std::move(parameter), std::move(curve)});
+        return *this;
+    }
     // Adds the curves of another clip (both play together).
     AnimationClip& Add(const AnimationClip& other) {
         curves.insert(curves.end(), other.curves.begin(), other.curves.end());
+        floats.insert(floats.end(), other.floats.begin(), other.floats.end());
         return *this;
     }
-    bool empty() const { return curves.empty(); }
+    bool empty() const { return curves.empty() && floats.empty(); }
 };
 
 }  // namespace engine

@@ -52,6 +52,21 @@ void Animator::Bind() {
             _partOf[s].push_back(index);
         }
     }
+    // The float parameters the states' float curves drive.
+    _floatOf.assign(controller->states.size(), {});
+    for (size_t s = 0; s < controller->states.size(); ++s) {
+        const AnimatorState& st = controller->states[s];
+        for (const FloatCurveBinding& b : st.motion.floats) {
+            int index = -1;
+            for (size_t i = 0; i < controller->parameters.size(); ++i)
+                if (controller->parameters[i].name == b.parameter && controller->parameters[i].type == AnimatorParameterType::Float)
+                    index = int(i);
+            if (index < 0)
+                Log::Warning("Animator: no float parameter '" + b.parameter + "' on " + gameObject().name + " for state '" +
+                             st.name + "'");
+            _floatOf[s].push_back(index);
+        }
+    }
     // The parts the IK pass moves go back to their pose at every step too.
     _body = {};
     for (Goal& g : _goals) g = {};
@@ -298,9 +313,43 @@ void Animator::Step(float seconds) {
         if (chosen) Take(*chosen);
     }
     if (!DeliverCalls()) return;
+    DriveFloats();
     Pose();
     if (_match.active) StepMatch();
     if (ikPass) RunIK();
+}
+
+void Animator::DriveFloats() {
+    float w = _inTransition && _blendDuration > 0 ? std::clamp(_blendElapsed / _blendDuration, 0.f, 1.f) : 0.f;
+    auto timeOf = [&](const Playing& p) {
+        const AnimatorState& st = controller->states[size_t(p.state)];
+        return st.loop ? p.time - std::floor(p.time) : std::clamp(p.time, 0.f, 1.f);
+    };
+    // The value of parameter `param` as `p` plays it: its curve, or the default without one.
+    // A state added to the controller after binding drives nothing.
+    static const std::vector<int> none;
+    auto floatsOf = [&](const Playing& p) -> const std::vector<int>& {
+        return p.state >= 0 && size_t(p.state) < _floatOf.size() ? _floatOf[size_t(p.state)] : none;
+    };
+    auto valueIn = [&](const Playing& p, int param) {
+        const std::vector<int>& of = floatsOf(p);
+        for (size_t i = 0; i < of.size(); ++i)
+            if (of[i] == param) return controller->states[size_t(p.state)].motion.floats[i].curve.Evaluate(timeOf(p));
+        return controller->parameters[size_t(param)].defaultFloat;
+    };
+    bool blending = _inTransition && _next.state >= 0;
+    const std::vector<int>& current = floatsOf(_current);
+    for (int param : current) {
+        if (param < 0) continue;
+        float a = valueIn(_current, param);
+        _values[size_t(param)].f = blending ? a + (valueIn(_next, param) - a) * w : a;
+    }
+    if (!blending) return;
+    for (int param : floatsOf(_next)) {
+        if (param < 0 || std::find(current.begin(), current.end(), param) != current.end()) continue;
+        float a = controller->parameters[size_t(param)].defaultFloat;
+        _values[size_t(param)].f = a + (valueIn(_next, param) - a) * w;
+    }
 }
 
 void Animator::Pose() {

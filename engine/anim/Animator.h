@@ -21,6 +21,14 @@
 // An int event (StateRef::Event with a number) hands its number as the text
 // of the argument.
 //
+// Float curves (AnimationClip::Float) drive the float parameter of their name at
+// every step, before the pose: the playing state's curve at its normalized time;
+// during a blend the two states' values mixed by the blend's progress (a state
+// without that curve counts with the parameter's default). A parameter that no
+// playing state drives keeps what was set. Driven values are seen in the same
+// step (the IK pass reads them); a SetFloat on a driven parameter lasts until the
+// next step.
+//
 // Switched off (SetEnabled(false), or its object switched off) the animator
 // holds its state and pose; switched on again it goes on from there. Rebind()
 // goes back to the default state and parameters and the rest pose.
@@ -212,6 +220,8 @@ private:
     // False when an event changed the playing state or destroyed the object.
     bool FireEvents(const Playing& p, float before, float after);
     void Pose();
+    // Sets the float parameters the playing states' float curves drive.
+    void DriveFloats();
     // Queues the exit of `from` (towards `to`) and the enter of `to` with their groups' calls.
     void QueueExit(const Playing& from, int to);
     void QueueEnter(const Playing& to, int from);
@@ -232,6 +242,7 @@ private:
     unsigned _generation = 0;  // grows at every change of state
     PosedParts _parts;
     std::vector<std::vector<int>> _partOf;  // [state][curve] -> part index, -1 when not found
+    std::vector<std::vector<int>> _floatOf; // [state][float curve] -> parameter index, -1 when not found
     Goal _goals[4];
     Body _body;
     Match _match;

@@ -19,8 +19,10 @@ VirtualCameraBase* CameraBrain::ActiveVirtualCamera() const { return _active.get
 void CameraBrain::LateUpdate() {
     VirtualCameraBase* best = nullptr;
     float dt = Time::deltaTime();
-    for (VirtualCameraBase* cam : GameObject::FindObjectsOfType<VirtualCameraBase>()) {
-        if (!cam->isLive() || InsideMix(*cam)) continue;
+    const auto& all = VirtualCameraBase::All();
+    for (std::size_t i = 0; i < all.size(); ++i) {  // by index: a camera's update may add one
+        VirtualCameraBase* cam = all[i];
+        if (!cam->alive() || !cam->isLive() || InsideMix(*cam)) continue;
         cam->UpdateState(dt);  // cameras waiting their turn keep up, ready to take over in place
         if (!best || cam->Priority > best->Priority ||
             (cam->Priority == best->Priority && cam->activationOrder() > best->activationOrder()))

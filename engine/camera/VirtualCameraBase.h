@@ -3,6 +3,8 @@
 // draw: it works out where a real camera should stand and look (its state), and the CameraBrain on the real camera takes the pose
 // of the live virtual camera with the highest priority. See
 // engine/camera/CameraBrain.h for the whole rig.
+#include <vector>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -16,6 +18,12 @@ struct CameraState {
 
 class VirtualCameraBase : public Component {
 public:
+    VirtualCameraBase();
+    ~VirtualCameraBase() override;
+    // Every virtual camera that exists now, in the order they were made (the brain's list,
+    // so that it need not search the scene every frame).
+    static const std::vector<VirtualCameraBase*>& All();
+
     // content
     int Priority = 10;        // the live camera of highest priority drives the brain
     float fieldOfView = 0;    // lens, vertical degrees; 0 leaves the real camera's

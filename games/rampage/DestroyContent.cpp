@@ -29,6 +29,7 @@
 #include "games/rampage/Props.h"
 #include "games/rampage/Vehicle.h"
 #include "games/rampage/VehicleDamageEffect.h"
+#include "games/rampage/WalkAnimation.h"
 #include "games/rampage/WheelRotation.h"
 #include "shell/Loader.h"
 
@@ -235,23 +236,87 @@ GameObject& Car(Transform* parent, Vector3 at, float yaw, int model) {
     return car;
 }
 
+namespace {
+
+// The people's animator: standing, walking and running by the agent's "Speed";
+// knocked down ("Dead") they fall on their back; thrown, they fling out arms and legs.
+std::shared_ptr<const AnimatorController> PersonController() {
+    static const std::shared_ptr<const AnimatorController> shared = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->Float("Speed").Bool("Dead");
+        using P = AnimatedProperty;
+        auto swing = [](float legs, float arms) {
+            AnimationClip clip;
+            clip.Add("Body/LeftLeg", P::RotationX, AnimationCurve{{0, -legs}, {0.5f, legs}, {1, -legs}});
+            clip.Add("Body/RightLeg", P::RotationX, AnimationCurve{{0, legs}, {0.5f, -legs}, {1, legs}});
+            clip.Add("Body/LeftArm", P::RotationX, AnimationCurve{{0, arms}, {0.5f, -arms}, {1, arms}});
+            clip.Add("Body/RightArm", P::RotationX, AnimationCurve{{0, -arms}, {0.5f, arms}, {1, -arms}});
+            return clip;
+        };
+        AnimationClip idle;
+        idle.Add("Body/LeftArm", P::RotationZ, AnimationCurve{{0, -4}, {0.5f, -8}, {1, -4}});
+        idle.Add("Body/RightArm", P::RotationZ, AnimationCurve{{0, 4}, {0.5f, 8}, {1, 4}});
+        c->State("Idle", "", 2).Loop().Motion(idle);
+        c->State("Walk", "", 0.9f).Loop().Motion(swing(28, 22));
+        AnimationClip run = swing(50, 60);
+        run.Add("Body/Head", P::PositionY, AnimationCurve{{0, 0}, {0.25f, 0.04f}, {0.5f, 0}, {0.75f, 0.04f}, {1, 0}});
+        c->State("Run", "", 0.5f).Loop().Motion(run);
+        AnimationClip down;
+        down.Add("Body", P::RotationX, AnimationCurve{{0, 0}, {1, -88}});
+        down.Add("Body", P::PositionY, AnimationCurve{{0, 0}, {1, 0.2f}});
+        c->State("Down", "", 0.5f).Motion(down);
+        AnimationClip thrown;
+        thrown.Add("Body/LeftArm", P::RotationZ, AnimationCurve::Constant(-150));
+        thrown.Add("Body/RightArm", P::RotationZ, AnimationCurve::Constant(150));
+        thrown.Add("Body/LeftLeg", P::RotationZ, AnimationCurve::Constant(-30));
+        thrown.Add("Body/RightLeg", P::RotationZ, AnimationCurve::Constant(30));
+        c->State("Thrown", "", 0.2f).Motion(thrown);
+        c->Transition("Idle", "Walk").Greater("Speed", 0.2f).Duration(0.2f);
+        c->Transition("Walk", "Idle").Less("Speed", 0.1f).Duration(0.2f);
+        c->Transition("Walk", "Run").Greater("Speed", 2.5f).Duration(0.15f);
+        c->Transition("Run", "Walk").Less("Speed", 2.2f).Duration(0.15f);
+        c->AnyState("Down").When("Dead").Duration(0.1f);
+        return c;
+    }();
+    return shared;
+}
+
+}  // namespace
+
 GameObject& Person(Transform* parent, Vector3 at, int look) {
     GameObject& p = GameObject::Create("Person", parent);
     p.layer = Layers::Of(Layers::Human);
     p.transform().localPosition = at;
     Color shirt = kBuildingColors[look % 8];
-    Shape("Legs", PrimitiveType::Capsule, p.transform(), {0, 0.45f, 0}, {0.35f, 0.25f, 0.3f}, Color::Hex(0x3949AB));
-    Shape("Shirt", PrimitiveType::Capsule, p.transform(), {0, 0.95f, 0}, {0.45f, 0.3f, 0.35f}, shirt);
-    Shape("Head", PrimitiveType::Sphere, p.transform(), {0, 1.45f, 0}, {0.35f, 0.35f, 0.35f}, Color::Hex(0xFFCC99));
+    Color skin = Color::Hex(0xFFCC99);
+    // Everything hangs on "Body", so a fall turns the person about its feet.
+    Transform& body = GameObject::Create("Body", &p.transform()).transform();
+    for (float x : {-0.1f, 0.1f}) {
+        Transform& leg = GameObject::Create(x < 0 ? "LeftLeg" : "RightLeg", &body).transform();
+        leg.localPosition = {x, 0.72f, 0};
+        Shape("Leg", PrimitiveType::Capsule, leg, {0, -0.36f, 0}, {0.17f, 0.36f, 0.17f}, Color::Hex(0x3949AB));
+    }
+    Shape("Shirt", PrimitiveType::Capsule, body, {0, 1.0f, 0}, {0.44f, 0.3f, 0.32f}, shirt);
+    for (float x : {-0.27f, 0.27f}) {
+        Transform& arm = GameObject::Create(x < 0 ? "LeftArm" : "RightArm", &body).transform();
+        arm.localPosition = {x, 1.22f, 0};
+        Shape("Sleeve", PrimitiveType::Capsule, arm, {0, -0.24f, 0}, {0.13f, 0.26f, 0.13f}, shirt);
+        Shape("Hand", PrimitiveType::Sphere, arm, {0, -0.5f, 0}, {0.12f, 0.12f, 0.12f}, skin);
+    }
+    Shape("Head", PrimitiveType::Sphere, body, {0, 1.48f, 0}, {0.34f, 0.34f, 0.34f}, skin);
+    for (Transform* t : p.GetComponentsInChildren<Transform>(true)) t->gameObject().layer = p.layer;
     auto& capsule = p.AddComponent<CapsuleCollider>();
     capsule.center = {0, 0.8f, 0};
     capsule.radius = 0.3f;
     capsule.height = 1.6f;
-    auto& body = p.AddComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
-    body.mass = 0.5f;
-    p.AddComponent<Human>();
+    auto& rigid = p.AddComponent<Rigidbody>();
+    rigid.isKinematic = true;
+    rigid.useGravity = false;
+    rigid.mass = 0.5f;
+    auto& animator = p.AddComponent<Animator>();
+    animator.controller = PersonController();
+    p.AddComponent<WalkAnimation>();
+    p.AddComponent<Human>().animator = &animator;
     return p;
 }
 
@@ -436,7 +501,7 @@ GameObject& BuildTown() {
     for (int i = 0; i < 80; ++i) {
         GameObject* start = points[size_t(Random::Range(0, int(points.size())))];
         Vector3 at = start->transform().localPosition + Vector3{Random::Range(-4.f, 4.f), 0, Random::Range(-4.f, 4.f)};
-        walk(Person(&people.transform(), at, i), 1.6f);
+        walk(Person(&people.transform(), at, i), i % 4 == 0 ? 3.2f : 1.6f);  // every fourth one jogs
     }
     return town;
 }
@@ -484,11 +549,15 @@ std::shared_ptr<AnimatorController> GorillaController() {
     using P = AnimatedProperty;
     AnimationClip idle;
     idle.Add("Hips/Chest", P::ScaleY, Wave(1, 1.04f)).Add("Hips/Chest/Head", P::RotationX, Wave(0, -6));
+    // The foot curves weight each foot's turn to the ground: 1 while it stands, 0 while it swings.
+    idle.Float("LeftFootCurve", AnimationCurve::Constant(1)).Float("RightFootCurve", AnimationCurve::Constant(1));
     c->State("Idle", "", 1.6f).Loop().Motion(idle);
     AnimationClip walk;
     walk.Add("Hips/LeftHip", P::RotationX, Wave(-25, 25)).Add("Hips/RightHip", P::RotationX, Wave(25, -25));
     walk.Add("Hips/Chest/LeftShoulder", P::RotationX, Wave(20, -20)).Add("Hips/Chest/RightShoulder", P::RotationX, Wave(-20, 20));
     walk.Add("Hips", P::PositionY, AnimationCurve{{0, 0}, {0.25f, 0.06f}, {0.5f, 0}, {0.75f, 0.06f}, {1, 0}});
+    walk.Float("LeftFootCurve", AnimationCurve{{0, 1}, {0.4f, 1}, {0.5f, 0}, {0.9f, 0}, {1, 1}});
+    walk.Float("RightFootCurve", AnimationCurve{{0, 0}, {0.4f, 0}, {0.5f, 1}, {0.9f, 1}, {1, 0}});
     c->State("Walk", "", 0.8f).Loop().Motion(walk).Event(0.25f, "OnStepCall", 1).Event(0.75f, "OnStepCall", 2);
     AnimationClip jump;
     jump.Add("Hips/Chest/LeftShoulder", P::RotationZ, Wave(0, -120)).Add("Hips/Chest/RightShoulder", P::RotationZ, Wave(0, 120));
@@ -594,6 +663,7 @@ GameObject& BuildMonster() {
     move.JumpClip = Loader::LoadAudio("MonsterJump");
     move.AttackClip = Loader::LoadAudio("MonsterSwipe");
     move.AttackDownClip = Loader::LoadAudio("Stomp");
+    move.useProIkFeature = true;  // feet turn to the ground as the foot curves weight them
     move.leftFootPath = "Hips/LeftHip/LeftKnee/LeftFoot";
     move.rightFootPath = "Hips/RightHip/RightKnee/RightFoot";
     move.environmentLayer = 1;  // the ground

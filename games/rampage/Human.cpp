@@ -28,9 +28,15 @@ void Human::Kill(const ProjectileData& p) {
     GameObject& self = gameObject();
     if (auto* walk = self.GetComponent<NavigateToTarget>()) walk->SetEnabled(false);
     if (auto* agent = self.GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
+    if (!animator) animator = GetComponent<Animator>();  // one added after this component
+    bool hasAnimator = animator && animator->alive() && animator->controller;
     if (p.strength * p.lifePercentage >= 1) {
-        if (!animator) animator = GetComponent<Animator>();  // one added after this component
-        if (animator && animator->alive()) Destroy(animator);
+        // Thrown: it keeps the pose it flies in once its animator is gone.
+        if (hasAnimator && animator->controller->FindState("Thrown") >= 0) {
+            animator->Play("Thrown");
+            animator->Step(0);
+        }
+        if (animator && animator->alive()) Destroy(animator.get());
         auto* body = self.GetComponent<Rigidbody>();
         if (!body) body = &self.AddComponent<Rigidbody>();
         body->isKinematic = false;
@@ -39,6 +45,8 @@ void Human::Kill(const ProjectileData& p) {
         body->drag = 0.9f;
         body->angularDrag = 0.6f;
         Impulses::ImpactForce(*body, p.direction, p.strength);
+    } else if (hasAnimator && animator->controller->FindParameter("Dead") >= 0) {
+        animator->SetBool("Dead", true);  // knocked down where it stood
     }
     Destroy(&self, 4.5f);
     Destroy(this);

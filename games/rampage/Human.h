@@ -3,12 +3,9 @@
 // killed by a strong enough hit, cleared away 4.5 s later. People pay nothing.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "games/rampage/DamageRecords.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace DestroySpace {
 
@@ -18,7 +15,7 @@ public:
     // content
     float health = 100;
     std::string modelName, weapon, explosive, power;
-    engine::Animator* animator = nullptr;
+    engine::Weak<engine::Animator> animator;  // its animator (it may go before the person)
     // state
     bool playerDead = false;
 

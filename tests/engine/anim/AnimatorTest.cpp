@@ -1,5 +1,6 @@
 // The animator: parameters and transitions, exit times, any-state transitions,
-// blends, events at their normalized time and the poses that motions give.
+// blends, events at their normalized time, the poses that motions give and the
+// parameters their float curves drive.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -181,6 +182,42 @@ TEST_F(AnimatorTest, ABlendShowsBothStatesAndMixesTheirPoses) {
     EXPECT_EQ(State(a), "down");
     EXPECT_EQ(arm->localPosition, (Vector3{1, 2, 3}));
     EXPECT_EQ(arm->localScale, (Vector3{1, 1, 1}));
+}
+
+TEST_F(AnimatorTest, FloatCurvesDriveTheirParameterAndBlendLikeThePose) {
+    auto& c = *controller;
+    c.Float("Weight", 0.5f).Int("Count").Trigger("Go");
+    c.State("walk").Loop().Motion(AnimationClip()
+                                      .Float("Weight", AnimationCurve::Linear(0, 0, 1, 1))
+                                      .Float("Count", AnimationCurve::Constant(4))
+                                      .Float("Missing", AnimationCurve::Constant(4)));
+    c.State("stand");  // drives nothing
+    c.Transition("walk", "stand").When("Go").Duration(0.5f);
+    Log::Clear();
+    Animator& a = Make();
+    a.Step(0.25f);
+    EXPECT_TRUE(Log::Contains("no float parameter 'Missing'"));
+    EXPECT_TRUE(Log::Contains("no float parameter 'Count'"));  // an int is not driven
+    EXPECT_EQ(a.GetInteger("Count"), 0);
+    EXPECT_NEAR(a.GetFloat("Weight"), 0.25f, 1e-5f);
+    a.SetFloat("Weight", 9);
+    EXPECT_FLOAT_EQ(a.GetFloat("Weight"), 9);  // until the next step
+    a.Step(0.25f);
+    EXPECT_NEAR(a.GetFloat("Weight"), 0.5f, 1e-5f);
+    a.Step(0.6f);
+    EXPECT_NEAR(a.GetFloat("Weight"), 0.1f, 1e-5f);  // looped round
+
+    a.SetTrigger("Go");
+    a.Step(0.1f);
+    ASSERT_TRUE(a.IsInTransition());
+    a.Step(0.25f);  // halfway: "walk" at 0.45, "stand" without the curve counts with the default 0.5
+    EXPECT_NEAR(a.GetFloat("Weight"), 0.45f + (0.5f - 0.45f) * 0.5f, 1e-5f);
+    a.Step(0.3f);
+    ASSERT_FALSE(a.IsInTransition());
+    EXPECT_NEAR(a.GetFloat("Weight"), 0.475f, 1e-5f);  // no state drives it now: kept
+    a.SetFloat("Weight", 3);
+    a.Step(0.1f);
+    EXPECT_FLOAT_EQ(a.GetFloat("Weight"), 3);
 }
 
 TEST_F(AnimatorTest, EventsCallTheirOperationWhenTheirTimeIsPassed) {

@@ -116,6 +116,16 @@ TEST_F(CameraRig, ACameraSwitchedOnTakesOverAndHandsBackWhenSwitchedOff) {
     ride.gameObject().SetActive(true);
     Frames(1);
     EXPECT_EQ(brain->ActiveVirtualCamera(), &park);
+
+    // Destroyed, it hands over in the same frame; one made later takes part at once.
+    Destroy(&park.gameObject());
+    Frames(1);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &ride);
+    auto& late = Virtual("Late Camera", nullptr, {-7, 3, 0});
+    late.Priority = 30;
+    Frames(1);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), &late);
+    ExpectNear(CameraAt(), {-7, 3, 0});
 }
 
 TEST_F(CameraRig, WithTheMainCameraOffARideCameraIsTheOneThatDraws) {

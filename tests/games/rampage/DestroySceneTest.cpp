@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads/MobileAdsManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -301,6 +302,31 @@ TEST_F(Rampage, TheStickTurnsTwoDegreesAFrameAndWalksAlongTheFacing) {
     move->CheckGround();
     EXPECT_FLOAT_EQ(move->GroundedData.maxGroundedRadius2, 0.3f - 0.0075f);
     EXPECT_EQ(move->GroundedData.maxGroundedDistanceDown, (Vector3{0, -0.2f, 0}));
+}
+
+// The walk's foot curves weight each foot's turn to the ground: the planted foot
+// fully, the swinging one not at all; standing, both.
+TEST_F(Rampage, TheFootCurvesOfTheWalkWeightTheFeetInTheIKPass) {
+    auto* animator = monster->GetComponent<Animator>();
+    game.RunFrames(2);
+    EXPECT_FLOAT_EQ(animator->GetFloat("LeftFootCurve"), 1);
+    EXPECT_FLOAT_EQ(animator->GetFloat("RightFootCurve"), 1);
+    EXPECT_TRUE(game.Do("stick 0 1"));
+    game.RunSeconds(0.3);
+    bool leftUp = false, rightUp = false;
+    for (int frame = 0; frame < 60; ++frame) {  // more than a whole step cycle
+        game.RunFrames(1);
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Walk"));
+        float left = animator->GetFloat("LeftFootCurve"), right = animator->GetFloat("RightFootCurve");
+        EXPECT_NEAR(left + right, 1, 1e-4f);  // one foot stands while the other swings
+        EXPECT_FLOAT_EQ(animator->GetIKRotationWeight(AvatarIKGoal::LeftFoot), left);
+        EXPECT_FLOAT_EQ(animator->GetIKRotationWeight(AvatarIKGoal::RightFoot), right);
+        leftUp |= left == 0;
+        rightUp |= right == 0;
+    }
+    EXPECT_TRUE(leftUp);
+    EXPECT_TRUE(rightUp);
+    EXPECT_TRUE(game.Do("stick 0 0"));
 }
 
 TEST_F(Rampage, BuildingsCompareLevelsShakeSinkInDustAndPay) {

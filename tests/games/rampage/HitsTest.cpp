@@ -86,7 +86,6 @@ TEST_F(Rampage, APersonIsThrownOnlyByAHitOfStrengthTimesLifeOfOneOrMore) {
     for (const Row& row : rows) {
         SCOPED_TRACE("strength " + std::to_string(row.strength) + " x life " + std::to_string(row.life));
         GameObject& person = Content::Person(nullptr, {x += 3, 0, -10}, 1);
-        person.AddComponent<Animator>();
         Weak<GameObject> alive(&person);
         game.RunFrames(1);
         auto* human = person.GetComponent<Human>();
@@ -100,12 +99,21 @@ TEST_F(Rampage, APersonIsThrownOnlyByAHitOfStrengthTimesLifeOfOneOrMore) {
         EXPECT_EQ(person.GetComponent<Human>(), nullptr);  // the behaviour goes with the life
         auto* body = person.GetComponent<Rigidbody>();
         EXPECT_EQ(!body->isKinematic, row.thrown);
-        EXPECT_EQ(person.GetComponent<Animator>() == nullptr, row.thrown);
+        auto* animator = person.GetComponent<Animator>();
+        EXPECT_EQ(animator == nullptr, row.thrown);
         game.RunSeconds(0.5);
-        if (row.thrown)
+        if (!row.thrown) {
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Down"));  // knocked down
+        }
+        if (row.thrown) {
             EXPECT_GT(person.transform().position().y, 0.5f);
-        else
+            // It flies with its arms flung up.
+            Transform* arm = person.transform().Find("Body/LeftArm");
+            EXPECT_GT(Quaternion::Angle(arm->localRotation, Quaternion{}), 120);
+        }
+        else {
             EXPECT_NEAR(person.transform().position().y, 0, 1e-3f);
+        }
         game.RunSeconds(4.1);
         EXPECT_FALSE(alive) << "cleared away 4.5 s after";
     }

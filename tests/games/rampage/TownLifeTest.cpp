@@ -2,9 +2,11 @@
 // and the crash sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "games/common/NavigateToTarget.h"
@@ -19,13 +21,13 @@ using testing::Played;
 
 namespace {
 
-// A walker of the town (`car` or a person) at `from`, walking to `to`.
-GameObject& Walker(bool car, Vector3 from, Vector3 to) {
+// A walker of the town (`car` or a person) at `from`, walking to `to` (at `speed`, or the town's).
+GameObject& Walker(bool car, Vector3 from, Vector3 to, float speed = 0) {
     GameObject& target = GameObject::Create("WalkTo");
     target.transform().localPosition = to;
     BuildScope scope;
     GameObject& who = car ? Content::Car(nullptr, from, 0, 1) : Content::Person(nullptr, from, 1);
-    Content::Walk(who, car ? 6.f : 1.6f, {&target});
+    Content::Walk(who, speed > 0 ? speed : car ? 6.f : 1.6f, {&target});
     return who;
 }
 
@@ -141,5 +143,36 @@ TEST_F(Rampage, ACarCrashesOnEachNewContactWhileItsSoundIsOn) {
         EXPECT_TRUE(game.Do("stick 0 0"));
         EXPECT_LT(monster->transform().position().z, 2);
         EXPECT_EQ(Played("Crash") - before, on ? 1 : 0);
+    }
+}
+
+TEST_F(Rampage, PeopleStandWalkOrRunAsFastAsTheyGo) {
+    struct Row {
+        float speed;  // 0: a person with nowhere to go
+        const char* state;
+        float leastSwing, mostSwing;  // of a leg over a second, in degrees
+    };
+    const Row rows[] = {{0, "Idle", 0, 0.01f}, {1.6f, "Walk", 40, 60}, {3.2f, "Run", 80, 105}};
+    float x = -20;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        x += 10;
+        GameObject& person = row.speed > 0 ? Walker(false, {x, 0, -20}, {x, 0, -60}, row.speed)
+                                           : Content::Person(nullptr, {x, 0, -20}, 2);
+        game.RunSeconds(1);
+        auto* animator = person.GetComponent<Animator>();
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName(row.state));
+        Transform* leg = person.transform().Find("Body/LeftLeg");
+        float least = 1000, most = -1000;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.RunFrames(1);
+            float a = leg->localEulerAngles().x;
+            if (a > 180) a -= 360;
+            least = std::min(least, a);
+            most = std::max(most, a);
+        }
+        EXPECT_GE(most - least, row.leastSwing);
+        EXPECT_LE(most - least, row.mostSwing);
+        Destroy(&person);
     }
 }
