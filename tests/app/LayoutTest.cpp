@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,8 @@ constexpr Drawer kDrawers[] = {
 // counts (the zigzag runner's pause screen goes on with the run). It may overlap its own buttons only.
 constexpr const char* kTapAnywhere[] = {"Unpause"};
 
-// An app's scenes to look at, each once: a game's scene in the first of its apps that has it,
-// again in an app that fills it its own way; the shell's scenes (home, selector) in every app,
+// An app's scenes to look at, each once: a game's scene in the first of its apps that builds it
+// the shared way, and in each app that fills it its own way; the shell's scenes (home, selector) in every app,
 // since each app builds its own.
 std::vector<std::string> ScenesToCheck(const std::string& app) {
     const AppDefinition* definition = SceneManager::FindApp(app);
@@ -56,9 +55,11 @@ std::vector<std::string> ScenesToCheck(const std::string& app) {
             for (const Catalogue::GameScene& s : game.scenes) {
                 if (s.name != scene || !game.In(app)) continue;
                 inGame = true;
+                // The first app that builds the scene the shared way.
                 const auto first = std::find_if(game.apps.begin(), game.apps.end(), [&](const std::string& a) {
                     const AppDefinition* d = SceneManager::FindApp(a);
-                    return d && std::find(d->scenes.begin(), d->scenes.end(), scene) != d->scenes.end();
+                    return d && !s.perApp.count(a) &&
+                           std::find(d->scenes.begin(), d->scenes.end(), scene) != d->scenes.end();
                 });
                 checkHere = s.perApp.count(app) || (first != game.apps.end() && *first == app);
             }
