@@ -1,5 +1,6 @@
 #include "character/ExtrasScenes.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "dressup/WardrobeScenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
+#include "engine/data/PlayerPrefs.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
@@ -273,7 +275,8 @@ void DressMouseHome(Home& home) {
     mouse.AudioSet = &ExtrasAudio();
     auto& action = ColumnButton(mouse, "ClickActionButton", "Trick", 2, Color::Hex(0x7BDFF2), "Extras/ActionUnlocked");
     mouse.AdsAction = &AddBadge(action, "AdsAction");
-    ColumnButton(mouse, "ShowChooser", "Homes", 3, Grass, "BG/bg0");
+    const int shown = std::clamp(PlayerPrefs::GetInt(UIMouse::MouseType, 0), 0, MouseVariants - 1);
+    ColumnButton(mouse, "ShowChooser", "Homes", 3, Grass, "BG/bg" + std::to_string(shown));  // the home it is in
 
     auto& box = AddModal(MenuRoot(), "MouseChooser", {1000, 360});
     mouse.Chooser = &box.transform().parent()->gameObject();
