@@ -85,18 +85,21 @@ float Visibility(const RenderSettings& fog, float distance) {
 // Spans at least this long look their colours up in a ShadeTable.
 constexpr int kTableSpan = 256;
 
-// An opaque textured span's bytes for each texel byte under one light: what the sums in Span give.
+// A textured span's bytes for each texel byte under one light: what the sums in Span give.
 struct ShadeTable {
     std::uint32_t r[256], g[256], b[256];
-    bool solid[256];  // the texel's alpha leaves the pixel drawn
-    void Fill(float lr, float lg, float lb, float alpha) {
+    unsigned alpha[256];  // blended: the pixel's alpha; opaque: 255 where the texel is drawn, else 0
+    void Fill(float lr, float lg, float lb, float sa, bool blend) {
         constexpr float k = 1.f / 255.f;
         for (unsigned i = 0; i < 256; ++i) {
             float c = float(i) * k;
             r[i] = std::min(unsigned(lr * c + 0.5f), 255u);
             g[i] = std::min(unsigned(lg * c + 0.5f), 255u) << 8;
             b[i] = std::min(unsigned(lb * c + 0.5f), 255u) << 16;
-            solid[i] = i != 0 && !(alpha * c < 0.5f);
+            if (blend)
+                alpha[i] = Byte(sa * c);
+            else
+                alpha[i] = i != 0 && !(sa * c < 0.5f) ? 255 : 0;  // cut-out textures leave holes when opaque
         }
     }
 };
@@ -118,17 +121,19 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const AttributePlane* p, const
     float cb = p[kB].At(fx, fy), db = p[kB].dx, ca = p[kA].At(fx, fy), da = p[kA].dx;
     const float sr = s.color.r * 255.f, sg = s.color.g * 255.f, sb = s.color.b * 255.f, sa = s.color.a;
     const bool flat = dq == 0.f && q == 1.f;  // no perspective along the span (an orthographic view): no division
-    if constexpr (Textured && !Blend && !VertexColors && !Fog) {
+    if constexpr (Textured && !VertexColors && !Fog) {
         // Evenly lit and long: each channel's byte for every texel byte worked out once for the span.
         if (dl == 0.f && x1 - x0 >= kTableSpan) {
             ShadeTable table;
-            table.Fill(sr * l, sg * l, sb * l, sa);
+            table.Fill(sr * l, sg * l, sb * l, sa, Blend);
             for (int x = x0; x < x1; ++x, d += dd, q += dq, uq += duq, vq += dvq) {
                 if (depthTest && d <= zb[x]) continue;
                 float w = flat ? 1.f : 1.f / q;
                 std::uint32_t t = texel(uq * w, vq * w);
-                if (!table.solid[t >> 24]) continue;  // cut-out textures leave holes when opaque
-                out[x] = table.r[t & 255] | table.g[(t >> 8) & 255] | table.b[(t >> 16) & 255] | 0xFF000000u;
+                unsigned alpha = table.alpha[t >> 24];
+                if (!alpha) continue;
+                std::uint32_t px = table.r[t & 255] | table.g[(t >> 8) & 255] | table.b[(t >> 16) & 255];
+                out[x] = Blend ? BlendPixel(out[x], px, alpha) : px | 0xFF000000u;
                 if (depthWrite) zb[x] = d;
             }
             return;
