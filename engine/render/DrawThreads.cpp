@@ -22,7 +22,8 @@ public:
     void Draw(const DrawRecording& recording, FrameBuffer& target, int threads) {
         if (int(_helpers.size()) != threads - 1) {
             Stop();
-            for (int i = 0; i < threads - 1; ++i) _helpers.emplace_back([this] { Serve(); });
+            // A new helper waits for the next frame handed out, never one drawn before it started.
+            for (int i = 0; i < threads - 1; ++i) _helpers.emplace_back([this, last = _frame] { Serve(last); });
         }
         {
             std::lock_guard lock(_mutex);
@@ -49,8 +50,7 @@ private:
         }
     }
 
-    void Serve() {
-        unsigned long long seen = 0;
+    void Serve(unsigned long long seen) {
         std::unique_lock lock(_mutex);
         for (;;) {
             _wake.wait(lock, [&] { return _stopping || _frame != seen; });
