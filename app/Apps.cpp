@@ -5,6 +5,7 @@
 
 #include "app/FamilyLauncher.h"
 #include "app/Homes.h"
+#include "character/ExtrasScenes.h"
 #include "character/HomeScene.h"
 #include "engine/core/Scene.h"
 #include "games/Catalogue.h"
@@ -74,6 +75,7 @@ void RegisterAll() {
     table.Fill(SceneNames::Home, "", HomeScene::Build);
     table.Fill(SceneNames::Home, DefaultApp, Homes::BuildCatHome);
     table.Fill(SceneNames::Home, AnimalsApp, MenuScenes::BuildAnimalsHome);
+    table.Fill(SceneNames::Home, PipesApp, ExtrasScenes::BuildCrocodileHome);  // the crocodile's home
     for (const Homes::Sibling& sibling : Homes::Siblings()) table.Fill(SceneNames::Home, sibling.app, sibling.home);
     table.Fill(LauncherScene, LauncherApp, FamilyLauncher::Build);
     table.Fill(SceneNames::Games, "", BuildGames);

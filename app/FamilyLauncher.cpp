@@ -10,10 +10,10 @@ using namespace engine;
 using namespace MenuWidgets;
 
 namespace {
-constexpr int kColumns = 5;
-constexpr float kTile = 220;  // a picture button's width
+constexpr int kColumns = 6;
+constexpr float kTile = 196;  // a picture button's width
 constexpr float kTileHeight = 190;
-constexpr float kPitchX = 240, kPitchY = 200;
+constexpr float kPitchX = 206, kPitchY = 200;
 constexpr float kPicture = 136;
 const Color kTiles[] = {Sun, Berry, Grass, Sky, Color::Hex(0xB892FF)};
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/Homes.h"
 
+#include "character/ExtrasScenes.h"
 #include "character/HomeScene.h"
+#include "character/PandaHome.h"
+#include "character/ParrotHome.h"
 #include "dressup/Backgrounds.h"
+#include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 
@@ -25,6 +29,16 @@ engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::s
     };
 }
 
+// The girls' homes: dressed by their wardrobes, with their extras.
+void DressPrettyGirl(Home& home) {
+    WardrobeScenes::DressGirlHome(home);
+    ExtrasScenes::AddGirlGames(home);
+}
+void DressSweetGirl(Home& home) {
+    SweetGirlScenes::DressHome(home);
+    ExtrasScenes::AddSweetGirlAction(home);
+}
+
 }  // namespace
 
 namespace Homes {
@@ -34,15 +48,18 @@ const std::vector<Sibling>& Siblings() {
         {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
         {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
         {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
-        {"clown", "Clown", PlayerType::Clown, Plain(PlayerType::Clown)},
-        {"parrots", "Parrots", PlayerType::ParrotCouple, Dressed(PlayerType::ParrotCouple, WardrobeScenes::DressParrotsHome, "ParrotOne")},
+        {"clown", "Clown", PlayerType::Clown, Dressed(PlayerType::Clown, ClownScenes::DressHome)},
+        {"parrots", "Parrots", PlayerType::ParrotCouple, ParrotHome::Build},
         {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
         {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
         {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
-        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, WardrobeScenes::DressGirlHome)},
+        {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, DressPrettyGirl)},
         {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
-        {"panda", "Panda", PlayerType::Panda, Plain(PlayerType::Panda)},
-        {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, SweetGirlScenes::DressHome)},
+        {"panda", "Panda", PlayerType::Panda, PandaHome::Build},
+        {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, DressSweetGirl)},
+        {"dog", "Dog", PlayerType::Dog, Dressed(PlayerType::Dog, ExtrasScenes::DressDogHome)},
+        {"mouse", "Mouse", PlayerType::Mouse, Dressed(PlayerType::Mouse, ExtrasScenes::DressMouseHome)},
+        {"giraffe", "Giraffe", PlayerType::Giraffe, Dressed(PlayerType::Giraffe, ExtrasScenes::DressGiraffeHome)},
     };
     return siblings;
 }
@@ -52,6 +69,7 @@ void BuildCatHome() {
     WardrobeScenes::DressCatHome(home);
     HomeScene::AddDanceFloor();
     Backgrounds::AddChooser();
+    ExtrasScenes::AddSnowMan(home);
 }
 
 }  // namespace Homes

@@ -2,8 +2,10 @@
 // headless, after a few simulated seconds of a scripted child playing it (a tap
 // on each visible button once, a tap in the middle, a swipe, the stick and the
 // jump button where the scene has them), the steady frames are timed.
-// Per scene: simulated µs per frame, software-rendered ms per frame at 1280x720,
-// heap allocations per frame of each, and the heap's high-water mark.
+// Per scene: simulated µs per frame, software-rendered ms per frame at 1280x720 on one
+// thread, then at 1280x720 and 1920x1080 on one thread and on all the drawing threads
+// (engine::DrawingThreads), heap allocations per frame of the simulation and of the
+// drawing (the most of any of the drawing passes), and the heap's high-water mark.
 // After the run a Markdown table of the medians over the repetitions is printed
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
 // --trace-draw-allocs prints the call stack of every allocation of the measured drawn
@@ -41,6 +43,7 @@
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMeasuredFrames = 240;  // frames timed per repetition
+constexpr int kPassFrames = 90;       // frames timed per repetition in each further drawing pass
 constexpr int kMaxTaps = 24;          // buttons tapped in the warm-up, at most
 
 struct SceneCase {
@@ -51,6 +54,7 @@ struct SceneCase {
 // What one repetition measured.
 struct Row {
     double simUs = 0, drawMs = 0, simAllocs = 0, drawAllocs = 0, peakMB = 0;
+    double drawAllMs = 0, drawLargeMs = 0, drawLargeAllMs = 0;  // 1280x720 all threads, 1920x1080 one and all
     std::string endedIn;  // the scene shown at the end, when play left the scene
 };
 std::map<std::string, std::vector<Row>>& Results() {
@@ -154,6 +158,7 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             state.SkipWithError(error.c_str());
             return;
         }
+        engine::RendererOptions().threads = 1;
         engine::FrameBuffer frame;
         frame.Resize(kWidth, kHeight);
         engine::RenderScreen(frame);  // fonts and pictures loaded, buffers grown
@@ -182,12 +187,43 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
         row.drawMs = drawSeconds * 1e3 / kMeasuredFrames;
         row.simAllocs = double(simAllocs) / kMeasuredFrames;
         row.drawAllocs = double(drawAllocs) / kMeasuredFrames;
+        // The same play drawn at the other sizes and thread counts.
+        struct Pass {
+            int width, height, threads;  // threads 0: all the drawing threads
+            double Row::*ms;
+        };
+        const Pass passes[] = {{kWidth, kHeight, 0, &Row::drawAllMs},
+                               {1920, 1080, 1, &Row::drawLargeMs},
+                               {1920, 1080, 0, &Row::drawLargeAllMs}};
+        for (const Pass& pass : passes) {
+            engine::RendererOptions().threads = pass.threads;
+            frame.Resize(pass.width, pass.height);
+            engine::RenderScreen(frame);
+            double seconds = 0;
+            long long allocs = 0;
+            for (int f = 0; f < kPassFrames; ++f) {
+                rt.Step(1.0 / 60);
+                long long a0 = bench::allocations.load();
+                auto t0 = std::chrono::steady_clock::now();
+                if (traceDrawAllocs) bench::onAllocation = PrintStack;
+                engine::RenderScreen(frame);
+                bench::onAllocation = nullptr;
+                seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                allocs += bench::allocations.load() - a0;
+            }
+            row.*pass.ms = seconds * 1e3 / kPassFrames;
+            row.drawAllocs = std::max(row.drawAllocs, double(allocs) / kPassFrames);
+        }
+        engine::RendererOptions().threads = 0;
         row.peakMB = double(bench::peakBytes.load() - baseline) / 1e6;
         const std::string& now = engine::SceneManager::ActiveSceneName();
         row.endedIn = now == c.scene ? "" : now;
     }
     state.counters["sim_us"] = row.simUs;
     state.counters["draw_ms"] = row.drawMs;
+    state.counters["draw_all_ms"] = row.drawAllMs;
+    state.counters["draw_1080_ms"] = row.drawLargeMs;
+    state.counters["draw_1080_all_ms"] = row.drawLargeAllMs;
     state.counters["sim_allocs"] = row.simAllocs;
     state.counters["draw_allocs"] = row.drawAllocs;
     state.counters["heap_peak_MB"] = row.peakMB;
@@ -204,8 +240,10 @@ double Median(std::vector<double> v) {
 
 std::string Table() {
     std::ostringstream t;
-    t << "| scene | sim µs/frame | draw ms/frame | sim allocs/frame | draw allocs/frame | heap peak MB | note |\n"
-      << "|---|---:|---:|---:|---:|---:|---|\n";
+    const std::string all = std::to_string(engine::DrawingThreads()) + " threads";
+    t << "| scene | sim µs/frame | draw ms/frame | draw ms, " << all << " | 1920x1080 ms | 1920x1080 ms, " << all
+      << " | sim allocs/frame | draw allocs/frame | heap peak MB | note |\n"
+      << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     char line[256];
     for (const std::string& scene : Order()) {
         const auto& rows = Results()[scene];
@@ -218,9 +256,10 @@ std::string Table() {
         std::string note;
         for (const Row& r : rows)
             if (!r.endedIn.empty()) note = "ended in " + r.endedIn;
-        std::snprintf(line, sizeof line, "| %s | %.1f | %.2f | %.1f | %.1f | %.1f | %s |\n", scene.c_str(),
-                      med(&Row::simUs), med(&Row::drawMs), med(&Row::simAllocs), med(&Row::drawAllocs),
-                      med(&Row::peakMB), note.c_str());
+        std::snprintf(line, sizeof line, "| %s | %.1f | %.2f | %.2f | %.2f | %.2f | %.1f | %.1f | %.1f | %s |\n",
+                      scene.c_str(), med(&Row::simUs), med(&Row::drawMs), med(&Row::drawAllMs), med(&Row::drawLargeMs),
+                      med(&Row::drawLargeAllMs), med(&Row::simAllocs), med(&Row::drawAllocs), med(&Row::peakMB),
+                      note.c_str());
         t << line;
     }
     return t.str();

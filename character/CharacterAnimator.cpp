@@ -90,6 +90,52 @@ void AddStoryPoses(AnimatorController& c) {
     Number(c, "storyJuggle", "BigAction", "Juggle", 3, M::Story(StoryPose::Juggle));
     Number(c, "storyJump", "BigAction", "Jump", 0.5f, M::JumpUp());
 }
+// The panda's limb-dragging tutorial: a waiting pose while a limb is to be dragged, the walk
+// back to its spot, and a reaction to each limb that calls ActionEnd as it ends.
+void AddPandaTutorial(AnimatorController& c) {
+    c.Bool("Drag").Bool("Run").Trigger("EnterIdle");
+    c.State("dragWait", "Drag", 1.2f).Loop().Motion(M::Listen());
+    c.Transition("idle", "dragWait").When("Drag").Duration(kBlend);
+    c.Transition("dragWait", "idle").WhenNot("Drag").Duration(kBack);
+    c.State("run", "Run", 0.5f).Loop().Motion(M::Story(M::StoryPose::Walk));
+    c.AnyState("run").When("Run").Duration(kBlend);
+    c.Transition("run", "idle").WhenNot("Run").Duration(kBack);
+    struct Reaction {
+        const char* state;
+        const char* trigger;
+        engine::AnimationClip motion;
+    };
+    const Reaction reactions[] = {{"dragLeftHand", "DragLeftHand", M::Action(1, 0)},
+                                  {"dragRightHand", "DragRightHand", M::HeadShake()},
+                                  {"dragLeftFeet", "DragLeftFeet", M::FootLift(true)},
+                                  {"dragRightFeet", "DragRightFeet", M::FootLift(false)}};
+    for (const Reaction& r : reactions) {
+        c.Trigger(r.trigger);
+        c.State(r.state, "Drag", 1.6f).Motion(r.motion).Event(0.97f, "ActionEnd");
+        c.AnyState(r.state).When(r.trigger).Duration(kBlend);
+        c.Transition(r.state, "idle").ExitTime(1).Duration(kBack);
+    }
+    c.AnyState("idle").When("EnterIdle").Duration(kBack);
+}
+
+// The pretty girl's guessing games: her waiting pose, her guesses and signs, her joy and her sulk.
+void AddGuessPoses(AnimatorController& c) {
+    Number(c, "guessFinger", "GuessGame", "GuessFinger", 5, M::Guess());
+    Number(c, "guessLeft", "GuessGame", "GuessLeft", 1, M::Turn(true));
+    Number(c, "guessRight", "GuessGame", "GuessRight", 1, M::Turn(false));
+    Number(c, "guessShitou", "GuessGame", "GuessShitou", 1.5f, M::Action(1, 0));
+    Number(c, "guessBu", "GuessGame", "GuessBu", 1.5f, M::Action(2, 0));
+    Number(c, "guessJiandao", "GuessGame", "GuessJiandao", 1.5f, M::Action(4, 0));
+    Number(c, "guessYes", "GuessGame", "GuessYes", 1.5f, M::Action(5, 0));
+    Number(c, "guessNo", "GuessGame", "GuessNo", 1.5f, M::HeadShake());
+}
+
+// The mouse's seven variants' special actions ("OtherAction_1" to "OtherAction_7").
+void AddMouseActions(AnimatorController& c) {
+    for (int v = 1; v <= 7; ++v)
+        Number(c, "otherAction" + std::to_string(v), "BigAction", "OtherAction_" + std::to_string(v), 2,
+               M::Action(v, 0));
+}
 }  // namespace
 
 std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bool touchedOnLegs) {
@@ -149,9 +195,14 @@ std::shared_ptr<AnimatorController> BuildCharacterController(PlayerType type, bo
             Number(c, "dance1", "Music1", "OtherAction1", 4, M::Dance(false));
             Number(c, "dance2", "Music2", "OtherAction2", 4, M::Dance(true));
             Number(c, "fight", "Fight", "OtherAction3", 3, M::Fight());
+            AddPandaTutorial(c);
             break;
         case PlayerType::PrettyGirl:
             Number(c, "guessHand", "GuessGame", "GuessHand", 6, M::Guess());
+            AddGuessPoses(c);
+            break;
+        case PlayerType::Mouse:
+            AddMouseActions(c);
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 // "touchLeg", and the dizzy "headFall"; big actions (BigAction): "action1" to
 // "action7", "action20", "action21" and their phases ("action4_3", ...). The panda
 // adds "dance1" (Music1), "dance2" (Music2) and "fight" (Fight), the pretty girl
-// "guessHand" (GuessGame).
+// "guessHand" (GuessGame) and the other poses of her guessing games, the mouse
+// "otherAction1" to "otherAction7" (BigAction).
 std::shared_ptr<engine::AnimatorController> BuildCharacterController(PlayerAniController::PlayerType type,
                                                                      bool touchedOnLegs);

@@ -188,6 +188,21 @@ CharacterLook LookOf(PlayerType type) {
             l.nose = Color::Hex(0xFF9F1C); l.feet = Color::Hex(0xFF9F1C); l.earKind = CharacterLook::Ears::None;
             l.tailKind = CharacterLook::Tail::Thick;
             break;
+        case PlayerType::Dog:
+            l.fur = Color::Hex(0xC68642); l.belly = Color::Hex(0xFFF1D6); l.ears = Color::Hex(0x7A4A25);
+            l.nose = kEye; l.feet = Color::Hex(0xFFF1D6); l.earKind = CharacterLook::Ears::Round;
+            l.tailKind = CharacterLook::Tail::Bushy;
+            break;
+        case PlayerType::Mouse:
+            l.fur = Color::Hex(0xB8B8C8); l.belly = Color::Hex(0xFFE3EC); l.ears = Color::Hex(0xFFB5C2);
+            l.nose = Color::Hex(0xFF6F91); l.feet = Color::Hex(0xFFB5C2); l.earKind = CharacterLook::Ears::Round;
+            l.headSize = 1.0f;
+            break;
+        case PlayerType::Crocodile:
+            l.fur = Color::Hex(0x4CB944); l.belly = Color::Hex(0xE8F59A); l.ears = Color::Hex(0x4CB944);
+            l.nose = Color::Hex(0x2E7D32); l.feet = Color::Hex(0x3A8F35); l.earKind = CharacterLook::Ears::None;
+            l.tailKind = CharacterLook::Tail::Thick; l.snout = true;
+            break;
         default:  // the cat, and every type without a look of its own
             l.fur = Color::Hex(0xFFA94D); l.belly = Color::Hex(0xFFF1D6); l.ears = Color::Hex(0xFFA94D);
             break;

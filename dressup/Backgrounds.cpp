@@ -14,7 +14,7 @@ using namespace MenuWidgets;
 namespace {
 constexpr int kCount = 5;
 constexpr float kRaised = 0;     // the chooser's rest: its bottom edge on the screen's top edge
-constexpr float kDrop = -150;    // how far "Move" brings it down (its toggle rides below it)
+constexpr float kDrop = -130;    // how far "Move" brings it down: just on the screen, clear of the buttons below
 
 std::vector<std::string> Numbered(const std::string& stem) {
     std::vector<std::string> names;
@@ -81,7 +81,7 @@ void AddChooser() {
     std::vector<std::string> pictures = Pictures();
     for (int i = 0; i < kCount; ++i) {
         auto& b = AddCallButton(panel.transform(), chooser, "SelectBG", std::to_string(i), "", {0.5f, 0.5f},
-                                {-340 + float(i) * 170, 0}, {160, 100});
+                                {-340 + float(i) * 170, 0}, {150, 84});
         b.sprite = pictures[size_t(i)];
     }
     auto& toggle = AddCallButton(panel.transform(), chooser, "ChangeState", "", "", {0.5f, 0}, {190, -50}, {80, 80});

@@ -184,6 +184,7 @@ constexpr AnimalColours kAnimalColours[] = {
     {"Lion", {Color::Hex(0xF4A259), Color::Hex(0xF3EFE6)}},
     {"Giraffe", {Color::Hex(0xF7D060), Color::Hex(0xC9A0FF)}},
     {"Elephant", {Color::Hex(0xA3B1C6), Color::Hex(0xFFB5C2)}},
+    {"Crocodile", {Color::Hex(0x4CB944), Color::Hex(0x5CC8E6)}},  // the pipes app's crocodile
 };
 const char* const kTypeNames[2] = {"Sunny", "Snowy"};
 const char* const kDressPatterns[3] = {"", "Spots", "Stars"};

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
 #include "dressup/WardrobeScenes.h"
 #include "games/breakout/BreakOutScene.h"
 #include "games/eating/EatScene.h"
+#include "games/fly/FlyScene.h"
 #include "games/common/StandInScenes.h"
 #include "games/dance/SwipeDanceScenes.h"
+#include "games/dance/rhythm/GameDanceScene.h"
 #include "games/jigsaw/PuzzleGameScene.h"
 #include "games/jigsaw/PuzzleMenuScene.h"
 #include "games/jump/JumpScene.h"
@@ -131,12 +134,13 @@ const std::vector<MiniGame>& All() {
         InSelector("GameRoadCrossing", "Road Cross", "roadcrossing").Builds({RoadCrossingScene::Build}),
         InSelector("GameBreakOut", "Bricks", "breakout").Builds({BreakOutScene::Build}),
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
+        InSelector("GameDance", "Dance", "dance").Builds({Rhythm::GameDanceScene::Build}),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress),
+        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress).ForApp("clown", "DressScene", ClownScenes::BuildDress),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),
-        Reached("FlyScene", "Fly", "fly").StandIn(),
+        Reached("FlyScene", "Fly", "fly").Builds({FlyScene::Build}),
         Reached("WalkScene", "Theme Park", "park").Builds({ParkScene::Build}).ForApp(AnimalsApp, "WalkScene", ParkScene::BuildAnimals),
         Reached("DestroyScene", "Rampage Town", "rampage").Builds({DestroyScene::Build}),
         // The pipe puzzle's screens, whose menu is the start of its own build.

@@ -21,7 +21,7 @@ inline constexpr const char* PipesApp = "pipes";      // the pets with the pipe 
 // The sibling apps of one character each (its home, wardrobe and games under the same scene names).
 inline constexpr const char* CharacterApps[] = {"fox",    "tyrannosaurus", "kingkong",   "clown", "parrots", "lion",
                                                 "elephant", "donkey",      "prettygirl", "rabbit", "panda",
-                                                "sweetgirl"};
+                                                "sweetgirl", "dog",        "mouse",  "giraffe"};
 // Every app of the family: the three above, then the sibling apps.
 std::vector<std::string> FamilyApps();
 

@@ -12,7 +12,7 @@ std::vector<std::string> OwnFiles(const std::string& folder) {
     std::vector<std::string> names = {
         MoreAppsHandler::DescriptorFile,
         "SharePhoto.png",                // ScreenShotControl's picture for sharing
-        // photos: NAME_YYYY-MM-DD-hh-mm-ss[_WxH] (split so that no "??-" trigraph is read)
+        // photos: NAME_YYYY-MM-DD-hh-mm-ss[_WxH][-N] (split so that no "??-" trigraph is read)
         "*_????" "-??" "-??" "-??" "-??" "-??" "*.png",
         "*_????" "-??" "-??" "-??" "-??" "-??" "*.jpg",
     };

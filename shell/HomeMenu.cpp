@@ -111,9 +111,10 @@ void BuildMoreAppPanel(Transform& root, UIOutDoor& menu) {
 void BuildRatePanel(Transform& root, UIOutDoor& menu) {
     auto& box = AddModal(root, "RatePanel", {720, 380});
     menu.RatePanel = &PanelOf(box);
-    AddLabel(box.transform(), "Question", "Do you like playing with us?", {0.5f, 1}, {0, -70}, {680, 60}, 40);
-    AddCallButton(box.transform(), menu, "Rate", "", "Rate us", {0.5f, 0}, {-180, 90}, {220, 90});
-    AddCallButton(box.transform(), menu, "Share", "", "Share", {0.5f, 0}, {70, 90}, {220, 90}, Sky);
+    // The question stays clear of the close button in the corner; the two answers sit centred under it.
+    AddLabel(box.transform(), "Question", "Do you like playing with us?", {0.5f, 1}, {0, -70}, {520, 60}, 40);
+    AddCallButton(box.transform(), menu, "Rate", "", "Rate us", {0.5f, 0}, {-130, 90}, {220, 90});
+    AddCallButton(box.transform(), menu, "Share", "", "Share", {0.5f, 0}, {130, 90}, {220, 90}, Sky);
     AddCallButton(box.transform(), menu, "CloseRatePanel", "", "X", {1, 1}, {-45, -45}, {70, 70}, Berry);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "ads/MoreAppsHandler.h"
 #include "engine/platform/Application.h"
@@ -31,17 +33,21 @@ std::string Clean(std::string part) {
     return part;
 }
 
-// The next-to-last part of a path split at "/", or "" when there is none.
-std::string NextToLast(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t slash = path.find('/', start);
-        parts.push_back(path.substr(start, slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return parts.size() >= 2 ? parts[parts.size() - 2] : "";
+// `name` in `folder`, or when a file of that name is there, the name with "-2", "-3", ... before its
+// extension, the first that is free: two photos taken in the same second are both kept.
+bool Taken(const std::string& folder, const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(std::filesystem::path(folder) / name, ec).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+std::string UnusedName(const std::string& folder, const std::string& name) {
+    const size_t dot = name.rfind('.');
+    const std::string stem = name.substr(0, dot), extension = dot == std::string::npos ? "" : name.substr(dot);
+    std::string candidate = name;
+    for (int n = 2; Taken(folder, candidate); ++n)
+        candidate = stem + "-" + std::to_string(n) + extension;
+    return candidate;
 }
 
 void ShowCatalogueButton(bool on) {
@@ -78,7 +84,9 @@ std::string ScreenShotControl::FindSaveFolder() const {
 
 std::string ScreenShotControl::FileName(const engine::Camera* camera, int width, int height,
                                         const engine::DateTime& now) const {
-    std::string base = customName.empty() ? NextToLast(engine::Application::persistentDataPath()) : customName;
+    // The app's name as it may stand in a file name ("Chatty Pets" gives "Chatty_Pets"); a custom
+    // name is taken as it is or not at all.
+    std::string base = customName.empty() ? Clean(engine::Application::productName()) : customName;
     if (base.empty() || base.front() == '.' || Clean(base) != base) base = FixedBaseName;
     std::string name = base;
     if (includeCamName) name += "_" + Clean(camera ? camera->gameObject().name : "CameraName");
@@ -109,18 +117,18 @@ void ScreenShotControl::CaptureRenderTexture() {
     int width = camera ? int(std::floor(float(camera->pixelWidth()) * renderSizeMultiplier)) : 0;
     int height = camera ? int(std::floor(float(camera->pixelHeight()) * renderSizeMultiplier)) : 0;
     std::string folder = FindSaveFolder();
-    tempPath = folder.empty() ? "" : folder + "/" + FileName(camera, width, height, engine::Clock::Now());
+    tempPath = folder.empty() ? "" : folder + "/" + UnusedName(folder, FileName(camera, width, height, engine::Clock::Now()));
 
     auto photo = std::make_shared<engine::Image>();
     if (!camera || !engine::RenderCamera(*camera, width, height, *photo)) *photo = engine::Image::Filled(240, 400);
     for (size_t i = 3; i < photo->rgba.size(); i += 4) photo->rgba[i] = 255;  // a photo has no see-through parts
     tempTexture = photo;
-    tempBytes = engine::EncodePng(*photo);
+    tempBytes = engine::EncodePng(*photo);  // one pass, straight from the photo's rows
 
+    // The panel shows the photo itself: the file holds exactly these pixels.
     auto shown = std::make_shared<engine::Texture>();
     shown->name = "ScreenShot";
-    shown->image = std::make_shared<engine::Image>();
-    engine::DecodePng(tempBytes.data(), tempBytes.size(), *shown->image, nullptr);
+    shown->image = photo;
     if (engine::ui::TextureImage* target = IsNGUI ? TextureShot : TextureShot2) target->texture = shown;
     if (ScreenShotPanel) ScreenShotPanel->SetActive(true);
     IsTakeShot = false;

@@ -24,10 +24,10 @@ public:
     // content
     float renderSizeMultiplier = 1;           // photo size relative to the camera's pixels
     int captureSizeMultiplier = 1;            // only in the resolution part of the file name
-    std::string customName;                   // base of the file name; empty: from the data path
+    std::string customName;                   // base of the file name; empty: the app's name
     std::string customDirectory;              // not used by the photo
     bool applicationPath = true;              // not used by the photo
-    bool includeCamName = true;
+    bool includeCamName = false;              // the camera's name after the base (a plain name has none)
     bool includeDate = true;
     bool includeResolution = true;
     FileType fileType = FileType::PNG;
@@ -57,7 +57,9 @@ public:
 
     // The first save folder that exists or can be made and can be written; "" when none.
     std::string FindSaveFolder() const;
-    // The photo's file name for `camera` (may be null) and a photo of `width` x `height` taken at `now`.
+    // The photo's file name for `camera` (may be null) and a photo of `width` x `height` taken at `now`:
+    // the app's name, the date and time, the size ("Chatty_Pets_2026-12-24-10-00-00_1280x720.png").
+    // A photo whose name is taken in its folder gets "-2", "-3", ... before the extension.
     std::string FileName(const engine::Camera* camera, int width, int height, const engine::DateTime& now) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "shell/UIOutDoor.h"
 
+#include <algorithm>
+
 #include "ads/MobileAdsManager.h"
 #include "ads/MoreAppsHandler.h"
 #include "engine/platform/Application.h"
@@ -90,7 +92,7 @@ void UIOutDoor::Update() {
         HideExitPanel();
     else if (ScreenShot && Open(ScreenShot->ScreenShotPanel))
         ScreenShot->CloseScreenShot();
-    else
+    else if (std::none_of(closeOnBack.begin(), closeOnBack.end(), [](const auto& close) { return close && close(); }))
         ShowExitPanel();
 }
 

@@ -33,6 +33,9 @@ public:
     engine::GameObject* PromotionPanel = nullptr;             // the three-page promotion screen, when there is one
     bool IsNGUI = true;                                       // presses wait out the guard after the page closed
     std::vector<std::string> moreApp = DefaultMoreApps();     // store link of more-apps button i
+    // The home's extra panels (a character's own): each closes its panel when it is open and
+    // says whether it was; the back key tries them before it offers to leave.
+    std::vector<std::function<bool()>> closeOnBack;
 
     UIOutDoor();
     void Awake() override;

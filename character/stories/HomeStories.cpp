@@ -393,24 +393,7 @@ engine::Animator& BuildSwing(Vector3 top) {
 // Elbows and hands on the king kong's arms, and the IK pass that bends them to
 // the swing's ropes.
 MoveKingKongHand& ArmChains(PlayerAniController& character, GameObject& leftGrip, GameObject& rightGrip) {
-    engine::Transform& root = character.transform();
-    for (int side : {-1, 1}) {
-        const std::string arm = side < 0 ? "Body/ArmL" : "Body/ArmR";
-        engine::Transform* shoulder = root.Find(arm);
-        if (!shoulder) continue;
-        GameObject& elbow = GameObject::Create("Elbow", shoulder);
-        elbow.transform().localPosition = {0.05f * float(side), -0.3f, 0};
-        GameObject::Create("Hand", &elbow.transform()).transform().localPosition = {0, -0.3f, 0};
-        auto goal = side < 0 ? engine::AvatarIKGoal::LeftHand : engine::AvatarIKGoal::RightHand;
-        character.GetComponent<engine::Animator>()->limbs[int(goal)] = {arm, arm + "/Elbow", arm + "/Elbow/Hand"};
-    }
-    auto* animator = character.GetComponent<engine::Animator>();
-    animator->ikPass = true;
-    auto& hands = character.gameObject().AddComponent<MoveKingKongHand>();
-    hands.animator = animator;
-    hands.LeftHandPos = &leftGrip;
-    hands.RightHandPos = &rightGrip;
-    return hands;
+    return MoveKingKongHand::AddTo(*character.GetComponent<engine::Animator>(), leftGrip, rightGrip);
 }
 
 void PlaceKingKong(PlayerAniController& character, ShakeCamera& shake, std::vector<HomeStories::Button>& buttons) {

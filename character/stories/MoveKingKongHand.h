@@ -16,6 +16,11 @@ public:
     // state
     bool IsSetIK = false;                           // the hands hold on
 
+    // Elbows and hands on the arms "Body/ArmL" and "Body/ArmR" below the animator's object (those
+    // it has), the IK pass on, and the hand targets that hold `leftGrip` and `rightGrip`.
+    static MoveKingKongHand& AddTo(engine::Animator& animator, engine::GameObject& leftGrip,
+                                   engine::GameObject& rightGrip);
+
     void Awake() override;
     void OnAnimatorIK(int layerIndex) override;
     void Publish(engine::Fields& f) const override;

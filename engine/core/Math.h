@@ -141,6 +141,15 @@ struct Vector3 {
     static constexpr Vector3 right() { return {1, 0, 0}; }
 };
 
+// Four numbers handed to a material by name (a direction or a colour with a fourth part).
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vector4(Vector3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    bool operator==(const Vector4&) const = default;
+};
+
 // A rotation; Euler angles are applied in the order z, x, y (roll, pitch, yaw), in degrees.
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;

@@ -10,6 +10,7 @@
 // inside the roots are looked up: an absolute path, a ".." step, an empty step,
 // a backslash or a NUL is refused with a warning and gives nothing.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,12 +32,26 @@ public:
 
 // How a surface looks: a colour and optionally a texture, moved and repeated
 // over the surface by an offset and a scale (in picture widths and heights, y up).
+// Named vectors carry values for whoever reads the material by name ("_ForceGlobal":
+// the wind and sway that a fur's sway writes); a name never set reads as zero.
 class Material : public Resource {
 public:
     Color color = Color::white();
     std::shared_ptr<Texture> texture;
     Vector2 mainTextureOffset{0, 0};
     Vector2 mainTextureScale{1, 1};
+
+    // Sets the vector called `name`.
+    void SetVector(const std::string& name, Vector4 value) { _vectors[name] = value; }
+    // The vector called `name`; zero when it was never set.
+    Vector4 GetVector(const std::string& name) const {
+        auto it = _vectors.find(name);
+        return it == _vectors.end() ? Vector4{} : it->second;
+    }
+    bool HasVector(const std::string& name) const { return _vectors.count(name) != 0; }
+
+private:
+    std::map<std::string, Vector4> _vectors;
 };
 
 class TextAsset : public Resource {

@@ -341,6 +341,8 @@ Collider* Physics::OverlapPoint(Vector2 point, int layerMask) {
     return nullptr;
 }
 
+void Physics::IgnoreLayerCollision(int a, int b, bool ignore) { PhysicsWorld::Get().IgnoreLayers(a, b, ignore); }
+bool Physics::GetIgnoreLayerCollision(int a, int b) { return PhysicsWorld::Get().IgnoresLayers(a, b); }
 Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }
 void Physics::SetGravity(Vector3 g) { PhysicsWorld::Get().SetGravity(g); }
 

@@ -182,6 +182,11 @@ public:
     // The first flat (2D) collider under a point of the x-y plane; nullptr when none.
     static Collider* OverlapPoint(Vector2 point, int layerMask = AllLayers);
 
+    // Whether colliders on layers `a` and `b` pass through each other instead of touching (all
+    // touch at the start of a run). A body counts on the layer of its first collider's object.
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int a, int b);
+
     // Acceleration of every body that uses gravity.
     static Vector3 gravity();
     static void SetGravity(Vector3 g);

@@ -116,17 +116,26 @@ btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
     return PhysicMaterial::Combine(ma.bounce, ma.bounceCombine, mb.bounce, mb.bounceCombine);
 }
 
-// Pairs the broadphase let through, minus those that share a body.
+// The layer a proxy meets others by: its first collider's object's, else its body's.
+int LayerOf(const Proxy& p) {
+    if (!p.parts.empty()) return p.parts[0].collider->gameObject().layer;
+    return p.body ? p.body->gameObject().layer : 0;
+}
+
+// Pairs the broadphase let through, minus those that share a body and those of ignored layer pairs.
 class Dispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
+    unsigned ignored[32] = {};  // bit b of ignored[a]: layers a and b pass through each other
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         if (!a->isActive() && !b->isActive()) return false;
         if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
         const Proxy *pa = Of(a), *pb = Of(b);
         Rigidbody* ba = pa->body ? pa->body : pa->rider;
         Rigidbody* bb = pb->body ? pb->body : pb->rider;
-        return !(ba && ba == bb);
+        if (ba && ba == bb) return false;
+        int la = LayerOf(*pa) & 31, lb = LayerOf(*pb) & 31;
+        return !(ignored[la] & (1u << lb));
     }
 };
 
@@ -253,6 +262,7 @@ struct PhysicsWorld::Impl {
         pairs.clear();
         changes.clear();
         structureDirty = jointsDirty = false;
+        std::fill(std::begin(dispatcher.ignored), std::end(dispatcher.ignored), 0u);
     }
 
     void Add(Proxy& p) {
@@ -384,6 +394,11 @@ struct PhysicsWorld::Impl {
             rb.setCollisionFlags(flags);
             rb.forceActivationState(b.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
             rb.updateInertiaTensor();
+            // A body let go by its transform starts at rest: how its transform last moved it is no push.
+            if (p.kinematic && !b.isKinematic) {
+                if (!b._velocityWritten) rb.setLinearVelocity(btVector3(0, 0, 0)), b._velocity = {};
+                if (!b._angularWritten) rb.setAngularVelocity(btVector3(0, 0, 0)), b._angularVelocity = {};
+            }
             p.mass = mass;
             p.kinematic = b.isKinematic;
         }
@@ -780,6 +795,16 @@ void PhysicsWorld::JointChanged(ConfigurableJoint* j, bool on) {
     js.erase(std::remove(js.begin(), js.end(), j), js.end());
     if (on) js.push_back(j);
     _impl->jointsDirty = true;
+}
+void PhysicsWorld::IgnoreLayers(int a, int b, bool ignore) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    unsigned* m = _impl->dispatcher.ignored;
+    if (ignore) m[a] |= 1u << b, m[b] |= 1u << a;
+    else m[a] &= ~(1u << b), m[b] &= ~(1u << a);
+}
+bool PhysicsWorld::IgnoresLayers(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    return (_impl->dispatcher.ignored[a] >> b) & 1u;
 }
 int PhysicsWorld::objectCount() const { return int(_impl->proxies.size()); }
 Vector3 PhysicsWorld::gravity() const { return _impl->gravity; }

@@ -28,6 +28,9 @@ public:
     // The number of kept bodies and lone colliders (for the scene dump and tests).
     int objectCount() const;
     Vector3 gravity() const;
+    // The layer pairs that pass through each other (Physics::IgnoreLayerCollision).
+    void IgnoreLayers(int a, int b, bool ignore);
+    bool IgnoresLayers(int a, int b) const;
     void SetGravity(Vector3 g);
 
     // One step of `seconds`; called by the fixed step.

@@ -10,7 +10,8 @@
 //   body.SetVelocity({0, 0, 30});
 //
 // A kinematic body is moved by its transform (or MovePosition) and pushes
-// dynamic bodies without being pushed. The body turns about its object's
+// dynamic bodies without being pushed; made dynamic again, it starts at rest
+// (unless a velocity is written). The body turns about its object's
 // origin. Velocities read and written between steps are the body's own.
 // Bodies at rest fall asleep and wake when touched, pushed or written to.
 #include "engine/core/Object.h"

@@ -3,6 +3,7 @@
 // bottom like Image, with the flat drawing that the UI and text need
 // (rectangles, pictures, coverage masks). Triangles are in engine/render/Rasterizer.h.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,6 +11,7 @@
 namespace engine {
 
 struct Image;
+class DrawRecording;
 
 // A block of pixels: x0 <= x < x1 and y0 <= y < y1, rows counted from the top.
 struct PixelRect {
@@ -62,8 +64,17 @@ public:
     // Copies the pixels (opaque) into `out`, resizing it.
     void CopyTo(Image& out) const;
 
+    // While a recording is given, the drawing calls above (and DrawTriangle) are kept in it
+    // instead of drawn; nullptr draws straight again.
+    void RecordInto(DrawRecording* recording) { _recording = recording; }
+    DrawRecording* recording() const { return _recording; }
+    // Keeps `owner` of a picture or mask just drawn alive until the recording is replayed
+    // (nothing when drawing straight).
+    void Hold(const std::shared_ptr<const void>& owner);
+
 private:
     int _width = 0, _height = 0;
+    DrawRecording* _recording = nullptr;  // where the calls go instead, while set
     std::vector<std::uint32_t> _color;
     std::vector<float> _depth;
 };

@@ -5,6 +5,9 @@
 // path loads it from the resources first. A path that names no material leaves
 // the parts with no material (their own colour shows). Each slot publishes the
 // path last put in ("slot.<name>"), so scripts can see what a body wears.
+// It is the renderer of a skinned body: code that must tell a character's body
+// from a plain shape looks for a MaterialSlots, which a plain shape (a lone
+// MeshRenderer with one material) does not carry.
 //
 //   auto& skin = cat.AddComponent<MaterialSlots>();
 //   skin.AddSlot("Body", {torso, head, earL, earR});

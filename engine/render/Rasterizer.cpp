@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
@@ -32,20 +33,35 @@ struct Setup {
 
 enum Attr { kDepth, kQ, kU, kV, kLight, kR, kG, kB, kA, kCount };
 
-std::uint32_t TexelAt(const Image& img, float u, float v, bool clamp) {
-    if (clamp) {
-        u = std::clamp(u, 0.f, 1.f);
-        v = std::clamp(v, 0.f, 1.f);
-    } else {
-        u -= std::floor(u);
-        v -= std::floor(v);
+// Nearest-texel reads from one picture, its sizes read once; outside 0 to 1 the edge texels
+// repeat (`Clamp`) or the picture does.
+template <bool Clamp>
+struct TexelReader {
+    const std::uint8_t* rgba;
+    int width, height;
+    float fw, fh;
+    explicit TexelReader(const Image* img)
+        : rgba(img ? img->rgba.data() : nullptr),
+          width(img ? img->width : 0),
+          height(img ? img->height : 0),
+          fw(float(width)),
+          fh(float(height)) {}
+    std::uint32_t operator()(float u, float v) const {
+        if constexpr (Clamp) {
+            u = std::clamp(u, 0.f, 1.f);
+            v = std::clamp(v, 0.f, 1.f);
+        } else {
+            // Inside the picture already (the common case), taking the whole part away changes nothing.
+            if (!(u >= 0.f && u < 1.f)) u -= std::floor(u);
+            if (!(v >= 0.f && v < 1.f)) v -= std::floor(v);
+        }
+        int x = std::min(int(u * fw), width - 1);
+        int y = std::min(int(v * fh), height - 1);
+        std::uint32_t t;
+        std::memcpy(&t, rgba + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4, 4);
+        return t;
     }
-    int x = std::min(int(u * float(img.width)), img.width - 1);
-    int y = std::min(int(v * float(img.height)), img.height - 1);
-    std::uint32_t t;
-    std::memcpy(&t, img.rgba.data() + (std::size_t(y) * std::size_t(img.width) + std::size_t(x)) * 4, 4);
-    return t;
-}
+};
 
 unsigned Byte(float v) { return unsigned(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -66,8 +82,29 @@ float Visibility(const RenderSettings& fog, float distance) {
     return 1;
 }
 
-template <bool Textured, bool Blend, bool VertexColors, bool Fog>
+// Spans at least this long look their colours up in a ShadeTable.
+constexpr int kTableSpan = 256;
+
+// An opaque textured span's bytes for each texel byte under one light: what the sums in Span give.
+struct ShadeTable {
+    std::uint32_t r[256], g[256], b[256];
+    bool solid[256];  // the texel's alpha leaves the pixel drawn
+    void Fill(float lr, float lg, float lb, float alpha) {
+        constexpr float k = 1.f / 255.f;
+        for (unsigned i = 0; i < 256; ++i) {
+            float c = float(i) * k;
+            r[i] = std::min(unsigned(lr * c + 0.5f), 255u);
+            g[i] = std::min(unsigned(lg * c + 0.5f), 255u) << 8;
+            b[i] = std::min(unsigned(lb * c + 0.5f), 255u) << 16;
+            solid[i] = i != 0 && !(alpha * c < 0.5f);
+        }
+    }
+};
+
+template <bool Textured, bool Blend, bool VertexColors, bool Fog, bool Clamp>
 void Span(FrameBuffer& fb, int y, int x0, int x1, const AttributePlane* p, const RasterStyle& s) {
+    const TexelReader<Clamp> texel(Textured ? s.texture : nullptr);
+    const bool depthTest = s.depthTest, depthWrite = s.depthWrite;
     std::uint32_t* out = fb.row(y);
     float* zb = fb.depthRow(y);
     float fy = float(y) + 0.5f;
@@ -80,16 +117,34 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const AttributePlane* p, const
     float cr = p[kR].At(fx, fy), dr = p[kR].dx, cg = p[kG].At(fx, fy), dg = p[kG].dx;
     float cb = p[kB].At(fx, fy), db = p[kB].dx, ca = p[kA].At(fx, fy), da = p[kA].dx;
     const float sr = s.color.r * 255.f, sg = s.color.g * 255.f, sb = s.color.b * 255.f, sa = s.color.a;
+    const bool flat = dq == 0.f && q == 1.f;  // no perspective along the span (an orthographic view): no division
+    if constexpr (Textured && !Blend && !VertexColors && !Fog) {
+        // Evenly lit and long: each channel's byte for every texel byte worked out once for the span.
+        if (dl == 0.f && x1 - x0 >= kTableSpan) {
+            ShadeTable table;
+            table.Fill(sr * l, sg * l, sb * l, sa);
+            for (int x = x0; x < x1; ++x, d += dd, q += dq, uq += duq, vq += dvq) {
+                if (depthTest && d <= zb[x]) continue;
+                float w = flat ? 1.f : 1.f / q;
+                std::uint32_t t = texel(uq * w, vq * w);
+                if (!table.solid[t >> 24]) continue;  // cut-out textures leave holes when opaque
+                out[x] = table.r[t & 255] | table.g[(t >> 8) & 255] | table.b[(t >> 16) & 255] | 0xFF000000u;
+                if (depthWrite) zb[x] = d;
+            }
+            return;
+        }
+    }
     for (int x = x0; x < x1; ++x, d += dd, q += dq, uq += duq, vq += dvq, l += dl) {
         if constexpr (VertexColors) {
             if (x != x0) cr += dr, cg += dg, cb += db, ca += da;
         }
-        if (s.depthTest && d <= zb[x]) continue;
+        if (depthTest && d <= zb[x]) continue;
         float r = sr * l, g = sg * l, b = sb * l, a = sa;
         if constexpr (VertexColors) r *= cr, g *= cg, b *= cb, a *= ca;
         if constexpr (Textured) {
-            float w = 1.f / q;
-            std::uint32_t t = TexelAt(*s.texture, uq * w, vq * w, s.clampTexture);
+            float w = flat ? 1.f : 1.f / q;
+            std::uint32_t t = texel(uq * w, vq * w);
+            if ((t >> 24) == 0) continue;  // a clear texel: cut out when opaque, nothing to blend otherwise
             constexpr float k = 1.f / 255.f;
             r *= float(t & 255) * k;
             g *= float((t >> 8) & 255) * k;
@@ -114,7 +169,7 @@ void Span(FrameBuffer& fb, int y, int x0, int x1, const AttributePlane* p, const
         } else {
             out[x] = px | 0xFF000000u;
         }
-        if (s.depthWrite) zb[x] = d;
+        if (depthWrite) zb[x] = d;
     }
 }
 
@@ -122,13 +177,14 @@ using SpanFn = void (*)(FrameBuffer&, int, int, int, const AttributePlane*, cons
 
 template <int... I>
 constexpr std::array<SpanFn, sizeof...(I)> SpanTable(std::integer_sequence<int, I...>) {
-    return {Span<(I & 8) != 0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0>...};
+    return {Span<(I & 8) != 0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0, (I & 16) != 0>...};
 }
 
 SpanFn PickSpan(const RasterStyle& s) {
-    static constexpr auto table = SpanTable(std::make_integer_sequence<int, 16>());
+    static constexpr auto table = SpanTable(std::make_integer_sequence<int, 32>());
     bool textured = s.texture && s.texture->Valid();
-    return table[(textured ? 8 : 0) | (s.blend ? 4 : 0) | (s.vertexColors ? 2 : 0) | (s.fog ? 1 : 0)];
+    return table[(textured && s.clampTexture ? 16 : 0) | (textured ? 8 : 0) | (s.blend ? 4 : 0) |
+                 (s.vertexColors ? 2 : 0) | (s.fog ? 1 : 0)];
 }
 }  // namespace
 
@@ -146,6 +202,8 @@ void DrawTriangle(FrameBuffer& target, const RasterVertex& a, const RasterVertex
     int y0 = std::max(clip.y0, int(std::ceil(minY - 0.5f)));
     int y1 = std::min(clip.y1, int(std::ceil(maxY - 0.5f)));
     if (y0 >= y1) return;
+    if (DrawRecording* recording = target.recording())
+        return recording->Add(DrawRecording::Triangle{a, b0, c0, style}, y0, y1);
 
     Setup su{a.x, a.y, b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y, 1.f / area};
     AttributePlane planes[kCount];

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawRecording.h"
+#include "engine/render/DrawThreads.h"
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Image.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
 #include "engine/data/Png.h"
@@ -60,6 +65,31 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
     return {int(std::lround(x0 * w)), int(std::lround((1 - y1) * h)), int(std::lround(x1 * w)),
             int(std::lround((1 - y0) * h))};
 }
+// The camera's view with its overlays laid over it.
+void DrawCameraWithOverlays(const Camera& cam, FrameBuffer& target, PixelRect rect, bool clear) {
+    DrawCameraView(cam, target, rect, clear);
+    for (const ScreenOverlay* overlay : cam.gameObject().GetComponents<ScreenOverlay>()) {
+        const Color wash = overlay->Wash();
+        if (wash.a > 0)
+            target.BlendRect({float(rect.x0), float(rect.y0), float(rect.x1), float(rect.y1)}, wash, rect);
+    }
+}
+
+// Runs `draw` on `target`: straight on one thread, or recorded here and drawn in bands on several.
+template <class Draw>
+void DrawFrame(FrameBuffer& target, Draw&& draw) {
+    static DrawRecording recording;  // kept between frames: drawing needs no new memory
+    static bool recordingInUse = false;
+    const int threads = DrawingThreads();
+    if (threads <= 1 || recordingInUse || target.recording()) return draw(target);
+    recordingInUse = true;
+    target.RecordInto(&recording);
+    draw(target);
+    target.RecordInto(nullptr);
+    DrawInBands(recording, target, threads);
+    recording.Clear();
+    recordingInUse = false;
+}
 }  // namespace
 
 RenderSettings& SceneRenderSettings() {
@@ -72,11 +102,24 @@ Lighting& SceneLighting() {
     return lighting;
 }
 
+DrawingOptions& RendererOptions() {
+    static DrawingOptions options;
+    return options;
+}
+
+int DrawingThreads() {
+    int threads = RendererOptions().threads;
+    if (threads <= 0) threads = int(std::thread::hardware_concurrency());
+    return std::clamp(threads, 1, kMaxDrawThreads);
+}
+
 void RenderScreen(FrameBuffer& target) {
     if (target.width() <= 0 || target.height() <= 0) return;
-    target.Fill(target.bounds(), Color::black());
-    for (const Camera* cam : Cameras()) DrawCameraView(*cam, target, ViewportPixels(*cam, target), cam->clearColor);
-    DrawUI(target);
+    DrawFrame(target, [](FrameBuffer& fb) {
+        fb.Fill(fb.bounds(), Color::black());
+        for (const Camera* cam : Cameras()) DrawCameraWithOverlays(*cam, fb, ViewportPixels(*cam, fb), cam->clearColor);
+        DrawUI(fb);
+    });
 }
 
 bool RenderToImage(Image& out, int width, int height) {
@@ -92,7 +135,7 @@ bool RenderCamera(const Camera& camera, int width, int height, Image& out) {
     if (!SizeOk(width, height, "a camera's view")) return false;
     FrameBuffer fb;
     fb.Resize(width, height);
-    DrawCameraView(camera, fb, fb.bounds(), true);
+    DrawFrame(fb, [&camera](FrameBuffer& target) { DrawCameraWithOverlays(camera, target, target.bounds(), true); });
     fb.CopyTo(out);
     return true;
 }
@@ -102,14 +145,26 @@ bool SaveScreenshot(const std::string& path, std::string* error) {
         if (error) *error = why;
         return false;
     };
-    Image img;
-    if (!RenderToImage(img, Screen::width(), Screen::height())) return fail("the screen cannot be drawn");
-    std::vector<std::uint8_t> png = EncodePng(img);
-    if (png.empty()) return fail("the picture cannot be encoded");
+    if (!SizeOk(Screen::width(), Screen::height(), "the screen")) return fail("the screen cannot be drawn");
+    FrameBuffer fb;
+    fb.Resize(Screen::width(), Screen::height());
+    RenderScreen(fb);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    out.close();
     if (!out) return fail("cannot write " + path);
+    std::string why;
+    // The rows go from the drawing surface through the compressor into the file, one at a time.
+    const bool encoded = WritePng(
+        fb.width(), fb.height(), [&](int y) { return reinterpret_cast<const std::uint8_t*>(fb.row(y)); },
+        [&](const std::uint8_t* data, std::size_t size) {
+            out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+            return bool(out);
+        },
+        &why);
+    out.close();
+    if (!encoded || !out) {
+        std::remove(path.c_str());  // no half-written picture is left behind
+        return fail(!out ? "cannot write " + path : "the picture cannot be encoded: " + why);
+    }
     return true;
 }
 

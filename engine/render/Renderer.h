@@ -6,7 +6,9 @@
 // then sprites, lines, 3D text, particles and see-through shapes by
 // sortingOrder, the farther first. The UI goes on top. Everything is drawn in
 // software, so an off-screen picture needs no window and no graphics card, and
-// a photo shows exactly what the window shows.
+// a photo shows exactly what the window shows. A frame may be drawn by several
+// threads, each a band of rows (see DrawingOptions); the picture is the same to
+// the last bit on any number of threads.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -43,6 +45,15 @@ struct RenderSettings {
 };
 // The settings in use (game code may change them; a fresh run restores the defaults).
 RenderSettings& SceneRenderSettings();
+
+// How the renderer uses the machine; defaults at the fields (kept from run to run).
+struct DrawingOptions {
+    int threads = 0;  // threads that draw a frame: 0 the machine's cores (at most 8), 1 the calling thread alone
+};
+// The options in use (the desktop or a benchmark may change them).
+DrawingOptions& RendererOptions();
+// How many threads a frame is drawn with under the options in use (1 to 8).
+int DrawingThreads();
 
 // The whole screen (every camera, then the UI) as a `width` x `height` picture;
 // false (and a log warning) when the size is not from 1 to 8192.

@@ -98,18 +98,25 @@ private:
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
         if (auto* b = dynamic_cast<const Button*>(&w); b && !b->sprite.empty())
-            return Picture(FindSprite(b->sprite).get(), false, ControlTint(*b), a);  // its own colours
+            return Picture(Found(b->sprite), false, ControlTint(*b), a);  // its own colours
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
             _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
+    }
+
+    // The sprite's picture, held until the frame is drawn (a recorded frame is drawn later).
+    const engine::Image* Found(const std::string& sprite) {
+        auto picture = FindSprite(sprite);
+        _fb.Hold(picture);
+        return picture.get();
     }
 
     static float Radius(const AreaRect& a) { return std::min(a.x1 - a.x0, a.y1 - a.y0) * 0.25f; }
 
     void DrawPicture(const ui::Image& img, AreaRect a) {
-        auto picture = FindSprite(img.sprite);
+        const engine::Image* picture = Found(img.sprite);
         float turn = Turn(img);
         if (picture && turn != 0) return _fb.DrawImageTurned(*picture, a, turn, TintOf(img), _clip);
-        Picture(picture.get(), img.preserveAspect, TintOf(img), a);
+        Picture(picture, img.preserveAspect, TintOf(img), a);
     }
 
     // The picture's own turn about the screen axis (its object's local z angle), 0 when it is upright.
@@ -139,7 +146,7 @@ private:
     void DrawFilled(const FilledImage& f, AreaRect a) {
         float fill = Mathf::Clamp01(f.fillAmount);
         if (fill <= 0) return;
-        auto picture = FindSprite(f.sprite);
+        const engine::Image* picture = Found(f.sprite);
         const engine::Image& pic = picture ? *picture : White();
         AreaRect uv{0, 0, 1, 1};
         if (f.fillMethod == FilledImage::FillMethod::Horizontal) {
@@ -175,6 +182,7 @@ private:
                 if (fitted) mask = fitted;
             }
         }
+        _fb.Hold(mask);
         float w = float(mask->width), h = float(mask->height);
         float x = l.alignment == Label::Align::Left    ? a.x0
                   : l.alignment == Label::Align::Right ? a.x1 - w
@@ -185,7 +193,7 @@ private:
     }
 
     void Disc(float cx, float cy, float r, Color c) {
-        _fb.DrawImage(*FindSprite(kCircleSprite), {cx - r, cy - r, cx + r, cy + r}, {0, 0, 1, 1}, c, _clip);
+        _fb.DrawImage(*Found(kCircleSprite), {cx - r, cy - r, cx + r, cy + r}, {0, 0, 1, 1}, c, _clip);
     }
 
     void DrawSlider(const Slider& s, AreaRect a) {

@@ -134,6 +134,7 @@ private:
     }
 
     void Draw(const SeeThrough& s) {
+        _target.Hold(s.picture);  // the list lets go of it before a recorded frame is drawn
         switch (s.kind) {
         case SeeThrough::Kind::Mesh:
             DrawMesh(*s.mesh, *s.renderer, s.toView, s.color, s.picture.get(), true);
@@ -379,6 +380,7 @@ private:
             return dots[a].distance != dots[b].distance ? dots[a].distance > dots[b].distance : a < b;
         });
         auto disc = FindSprite(kCircleSprite);
+        _target.Hold(disc);
         const float du[4] = {-1, 1, 1, -1}, dv[4] = {-1, -1, 1, 1};
         for (std::size_t i : order) {
             const Dot& d = dots[i];

@@ -14,7 +14,8 @@ float Canvas::scaleFactor() const {
     float sw = float(Screen::width()), sh = float(Screen::height());
     float lw = std::log2(sw / std::max(1.f, referenceResolution.x));
     float lh = std::log2(sh / std::max(1.f, referenceResolution.y));
-    return std::pow(2.f, lw + (lh - lw) * Mathf::Clamp01(matchWidthOrHeight));
+    if (!matchWidthOrHeight) return std::pow(2.f, std::min(lw, lh));
+    return std::pow(2.f, lw + (lh - lw) * Mathf::Clamp01(*matchWidthOrHeight));
 }
 
 Rect Canvas::screenRect() const { return {0, 0, float(Screen::width()), float(Screen::height())}; }

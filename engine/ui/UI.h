@@ -10,6 +10,7 @@
 // toggles and sliders are handled before the components' updates; a click is a
 // press and a release on the same control. "Submit" clicks the selected button.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ class Canvas : public Component {
     ENGINE_TYPE(Canvas)
 public:
     Vector2 referenceResolution{1280, 720};  // canvas units of the layout
-    float matchWidthOrHeight = 0.5f;          // 0: scale with the width, 1: with the height
+    // Set: 0 scales with the width, 1 with the height, between them a mix. Unset: the smaller of
+    // the two scales, so the whole reference area shows on any screen (a layout made for 1280x720
+    // keeps every widget on a 4:3 or a portrait screen, with room to spare on one side).
+    std::optional<float> matchWidthOrHeight;
     int sortingOrder = 0;                     // higher draws on top
     // Pixels per canvas unit.
     float scaleFactor() const;

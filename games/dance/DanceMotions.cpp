@@ -9,13 +9,7 @@ using P = engine::AnimatedProperty;
 using DanceType = DanceAction::DanceType;
 
 namespace {
-constexpr const char* kBody = "Body";
-constexpr const char* kHead = "Body/Head";
-constexpr const char* kArmL = "Body/ArmL";
-constexpr const char* kArmR = "Body/ArmR";
-constexpr const char* kFootL = "Body/LeftFeet";
-constexpr const char* kFootR = "Body/RightFeet";
-constexpr const char* kTail = "Body/TailRoot";
+using namespace ::DanceMotions;  // the part paths
 constexpr float kMoveSeconds = 1.0f;
 
 // Out to `peak` by a fifth of the move, held, and back by the end.

@@ -11,6 +11,15 @@
 
 namespace DanceMotions {
 
+// The dancer's parts that the motions move, by path below its object.
+inline constexpr const char* kBody = "Body";
+inline constexpr const char* kHead = "Body/Head";
+inline constexpr const char* kArmL = "Body/ArmL";
+inline constexpr const char* kArmR = "Body/ArmR";
+inline constexpr const char* kFootL = "Body/LeftFeet";
+inline constexpr const char* kFootR = "Body/RightFeet";
+inline constexpr const char* kTail = "Body/TailRoot";
+
 std::shared_ptr<engine::AnimatorController> Controller();
 
 }  // namespace DanceMotions

@@ -19,6 +19,7 @@
 #include "games/park/AddCoins.h"
 #include "games/park/AnimalsAI.h"
 #include "games/park/CarMove.h"
+#include "games/park/RandomBehavior.h"
 #include "games/park/RotatingScript.h"
 #include "games/park/ThemeEnterControl.h"
 #include "shell/MenuWidgets.h"
@@ -37,14 +38,6 @@ constexpr Color kLeaves = Color::Hex(0x2FA84F);
 constexpr Color kGold = Color::Hex(0xFFD23F);
 constexpr Color kRide[] = {Color::Hex(0xFF595E), Color::Hex(0xFFCA3A), Color::Hex(0x1982C4), Color::Hex(0x6A4C93),
                            Color::Hex(0xFF924C), Color::Hex(0x8AC926)};
-
-BoxCollider& Box(GameObject& g, Vector3 size, Vector3 center = {}, bool trigger = false) {
-    auto& box = g.AddComponent<BoxCollider>();
-    box.size = size;
-    box.center = center;
-    box.isTrigger = trigger;
-    return box;
-}
 
 void Tree(Vector3 at, float size) {
     GameObject& tree = GameObject::Create("Tree");
@@ -136,6 +129,14 @@ MeshRenderer& Part(const std::string& name, PrimitiveType shape, Transform* pare
     return CreatePrimitive(name, shape, parent, at, size, color);
 }
 
+BoxCollider& Box(GameObject& g, Vector3 size, Vector3 center, bool trigger) {
+    auto& box = g.AddComponent<BoxCollider>();
+    box.size = size;
+    box.center = center;
+    box.isTrigger = trigger;
+    return box;
+}
+
 
 void BuildGrounds() {
     GameObject& ground = GameObject::Create("Ground");
@@ -158,7 +159,7 @@ void BuildGrounds() {
     // Trees along the edges and between the rides.
     for (float x : {-26.f, -20.f, 20.f, 26.f})
         for (float z : {-24.f, -12.f, 0.f, 14.f, 26.f}) Tree({x, 0, z}, 1 + 0.1f * float(int(x + z) % 3));
-    for (Vector3 at : {Vector3{-5, 0, -3}, Vector3{5, 0, -3}, Vector3{-4, 0, 15}, Vector3{5, 0, 15}}) Tree(at, 0.8f);
+    for (Vector3 at : {Vector3{-5, 0, -3}, Vector3{5, 0, -3}, Vector3{-3, 0, 15}, Vector3{5, 0, 15}}) Tree(at, 0.8f);
 }
 
 void BuildCoins() {
@@ -283,7 +284,23 @@ void BuildAnimals() {
     bob.Add("Look", AnimatedProperty::PositionY, AnimationCurve({{0, 0}, {0.5f, 0.12f}, {1, 0}}));
     AnimationClip fall;
     fall.Add("Look", AnimatedProperty::RotationZ, AnimationCurve::Linear(0, 0, 1, 90));
-    c.State("idle", "Idle", 2).Loop();
+    // Idle is a little group: it starts with a stand, a look round or a hop, picked afresh each time.
+    c.Int("PrologueType");
+    c.State("idle", "Idle", 2).Loop().Group("Idle");
+    AnimationClip look;
+    look.Add("Look", AnimatedProperty::RotationY, AnimationCurve({{0, 0}, {0.3f, 40}, {0.7f, -40}, {1, 0}}));
+    AnimationClip hop;
+    hop.Add("Look", AnimatedProperty::PositionY, AnimationCurve({{0, 0}, {0.25f, 0.35f}, {0.5f, 0}, {0.75f, 0.35f}, {1, 0}}));
+    c.State("idleLook", "Idle", 1.6f).Motion(look).Group("Idle");
+    c.State("idleHop", "Idle", 1).Motion(hop).Group("Idle");
+    c.Transition("idle", "idleLook").Equals("PrologueType", 1).Duration(0.1f);
+    c.Transition("idle", "idleHop").Equals("PrologueType", 2).Duration(0.1f);
+    c.State("idleStand", "Idle", 2).Loop().Group("Idle");
+    for (const char* variant : {"idleLook", "idleHop"}) c.Transition(variant, "idleStand").ExitTime(1).Duration(0.1f);
+    for (const char* state : {"idleLook", "idleHop", "idleStand"})
+        c.Transition(state, "walk").Greater("InputMagnitude", 0.05f).Duration(0.1f);
+    auto pick = std::make_shared<RandomBehavior>();
+    c.GroupBehaviour("Idle", pick);
     c.State("walk", "Move", 0.5f).Loop().Motion(bob);
     c.State("attack", "Attack", 0.8f).Motion(bob);
     c.State("dead", "Dead", 1).Motion(fall);

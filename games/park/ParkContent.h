@@ -4,15 +4,21 @@
 // origin looking along +z; the first rides are a few steps up the main path.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+class BoxCollider;
 class MeshRenderer;
 enum class PrimitiveType;
 }  // namespace engine
+
+namespace Park {
+class MixingCameraBlend;
+}
 
 namespace Park::Content {
 
@@ -22,6 +28,9 @@ inline constexpr int kCoinCount = 12;
 // A shape below `parent` (a root when null).
 engine::MeshRenderer& Part(const std::string& name, engine::PrimitiveType shape, engine::Transform* parent,
                            engine::Vector3 at, engine::Vector3 size, engine::Color color);
+
+// A box collider on `g` (a trigger with `trigger`).
+engine::BoxCollider& Box(engine::GameObject& g, engine::Vector3 size, engine::Vector3 center = {}, bool trigger = false);
 
 // The walkable grass (the navigation mesh's ground), paths, railings and trees.
 void BuildGrounds();
@@ -34,5 +43,14 @@ void BuildPaidRides();
 void BuildCar();
 // Three animals wandering on the grass.
 void BuildAnimals();
+
+// Two spring riders beside the main path, boarded by a tap.
+void BuildTapRides();
+// The swing with its zone, guide hand, hints, camera and jump-off button; `blend` moves the
+// camera mix between the follow camera and `swingCamera`'s view; the walkers' hands take its ropes.
+void BuildSwing(Park::MixingCameraBlend& blend, engine::GameObject& swingCamera,
+                const std::vector<engine::GameObject*>& walkers);
+// Two trampolines past the Ferris wheel.
+void BuildTrampolines();
 
 }  // namespace Park::Content

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/MixingCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/data/Resources.h"
 #include "engine/nav/NavMeshWalkable.h"
@@ -20,6 +21,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "games/park/AddCoins.h"
+#include "games/park/MixingCameraBlend.h"
+#include "games/park/RandomBehavior2.h"
 #include "games/park/ParkContent.h"
 #include "games/park/PlayerMove.h"
 #include "games/park/RotatingScript.h"
@@ -53,7 +56,9 @@ Park::PlayerMove& BuildWalker(const std::string& name, PlayerType type, AudioSou
     root.tag = "Player";
     root.layer = LayerMask::NameToLayer("PlayerAni");
     root.transform().localScale = Vector3::one() * kWalkerScale;
-    WalkAnimator::BuildWalker(root, type);
+    // Now and then the idle turns into a tail wag or a look about, never the same twice running.
+    static const auto chooser = std::make_shared<Park::RandomBehavior2>();
+    WalkAnimator::BuildWalker(root, type, chooser);
     auto& body = root.AddComponent<Rigidbody>();
     body.useGravity = false;
     body.constraints = RigidbodyConstraints::FreezeRotation;
@@ -89,7 +94,9 @@ GameObject& Effect(const std::string& name, Color color, float size) {
 
 struct Rig {
     Camera* camera = nullptr;
-    VirtualCamera* follow = nullptr;
+    VirtualCamera* follow = nullptr;   // behind the character
+    GameObject* swing = nullptr;       // the swing's view, mixed in while swinging
+    Park::MixingCameraBlend* blend = nullptr;
 };
 
 Rig BuildCameraRig() {
@@ -101,12 +108,21 @@ Rig BuildCameraRig() {
     rig.camera->backgroundColor = Color::Hex(0x8FD8FF);
     eye.transform().localPosition = {0, 1.3f, -4};
     eye.AddComponent<CameraBrain>();
-    GameObject& follow = GameObject::Create("FollowCamera");
+    // The live camera is a mix of the follow camera and the swing's, all of the first at the start.
+    GameObject& mixObject = GameObject::Create("CameraMix");
+    auto& mix = mixObject.AddComponent<MixingCamera>();
+    mix.weight0 = Park::MixingCameraBlend::kRange;
+    mix.weight1 = 0;
+    rig.blend = &mixObject.AddComponent<Park::MixingCameraBlend>();
+    rig.blend->vcam = &mix;
+    GameObject& follow = GameObject::Create("FollowCamera", &mixObject.transform());
     rig.follow = &follow.AddComponent<VirtualCamera>();
     rig.follow->followOffset = UIInitPlayers::FollowOffset;
     rig.follow->trackedObjectOffset = UIInitPlayers::AimOffset;
     rig.follow->damping = {0.3f, 0.3f, 0.3f};
     rig.follow->aimDamping = 0.2f;
+    rig.swing = &GameObject::Create("SwingCamera", &mixObject.transform());
+    rig.swing->AddComponent<VirtualCamera>().aimDamping = 0.2f;
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetEulerAngles({50, 30, 0});
     sun.AddComponent<Light>().intensity = 1;
@@ -190,6 +206,9 @@ void BuildPark(const std::vector<std::pair<std::string, PlayerType>>& walkers, b
     Park::Content::BuildPaidRides();
     Park::Content::BuildCar();
     Park::Content::BuildAnimals();
+    Park::Content::BuildTapRides();
+    Park::Content::BuildSwing(*rig.blend, *rig.swing, w.all);
+    Park::Content::BuildTrampolines();
 }
 
 }  // namespace

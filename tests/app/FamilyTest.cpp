@@ -38,7 +38,7 @@ TEST_F(Family, EveryCharacterAppHasItsCharacterAtHomeWithTheMenuAndAWayToItsWard
         auto* character = GameObject::FindObjectOfType<PlayerAniController>();
         ASSERT_NE(character, nullptr);
         EXPECT_EQ(character->CurrentPlayerType, sibling.type);
-        EXPECT_TRUE(game.Active("UIReplace/UI Root/MainPanel"));
+        EXPECT_TRUE(game.Active("//MainPanel"));  // the panda keeps it inside its own "Panel_Main"
         game.Click("//GoDress");
         game.RunFrames(2);
         EXPECT_EQ(game.SceneName(), "DressScene");

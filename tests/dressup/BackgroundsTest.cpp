@@ -62,7 +62,7 @@ TEST_F(Backgrounds, TheToggleSlidesTheChooserDownWithMoveAndUpWithBack) {
     game.RunSeconds(0.6);
     EXPECT_EQ(game.Field("//UISelectBG", "UISelectBG.IsDown"), "true");
     EXPECT_EQ(game.Field("//ChangeState", "Button.sprite"), "Backgrounds/BGUp");
-    EXPECT_NEAR(ChooserY(game), up - 150, 1);
+    EXPECT_NEAR(ChooserY(game), up - 130, 1);
     game.Click("//ChangeState");
     game.RunSeconds(0.6);
     EXPECT_EQ(game.Field("//UISelectBG", "UISelectBG.IsDown"), "false");

@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UI.h"
 #include "shell/PlayerPrefsKey.h"
 #include "shell/ScreenShotControl.h"
 #include "shell/UIChangeScene.h"
@@ -128,6 +129,20 @@ TEST_F(HomeMenu, RateShareAndTheMoreAppsPanelOpenTheirLinks) {
     size_t links = Application::openedLinks().size();
     for (const char* bad : {"", "x", "27", "-1", "99999999999"}) menu.ClickMoreApp(bad);
     EXPECT_EQ(Application::openedLinks().size(), links);
+}
+
+TEST_F(HomeMenu, TheRatePanelsQuestionClearsItsCloseButtonAndItsTwoButtonsAreCentredUnderIt) {
+    auto game = Home();
+    game.Click("//ShowRatePanel");
+    auto rect = [&](const std::string& path) { return Get<ui::Widget>(game, path).ScreenRect(); };
+    const std::string box = "UIReplace/UI Root/RatePanel/Box";
+    const Rect panel = rect(box), question = rect(box + "/Question"), close = rect(box + "/CloseRatePanel");
+    const Rect rate = rect(box + "/Rate"), share = rect(box + "/Share");
+    const bool apart = question.x + question.width <= close.x || close.x + close.width <= question.x ||
+                       question.y + question.height <= close.y || close.y + close.height <= question.y;
+    EXPECT_TRUE(apart) << "the question runs under the close button";
+    EXPECT_NEAR((rate.center().x + share.center().x) / 2, panel.center().x, 1);
+    EXPECT_NEAR(question.center().x, panel.center().x, 1);
 }
 
 TEST_F(HomeMenu, ActionButtonsReachTheCharacterExceptJustAfterTheMoreAppsPageClosed) {

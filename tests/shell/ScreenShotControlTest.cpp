@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/Png.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shell/ScreenShotControl.h"
 #include "tests/support/Game.h"
@@ -31,10 +32,15 @@ std::string ReadFile(const std::string& p) {
 }
 }  // namespace
 
-TEST(ScreenShotName, IsBuiltFromItsPartsAndNeverLeavesTheFolder) {
+TEST(ScreenShotName, IsTheAppsNameTheMomentAndTheSizeAndNeverLeavesTheFolder) {
     std::string root = testing::MakeTempDir();
     std::string data = root + "/com.chatty.pets/files";
     fs::create_directories(data);
+    AppDefinition app;
+    app.name = "photo-name-test";
+    app.productName = "Chatty Pets";
+    SceneManager::RegisterApp(app);
+    ASSERT_TRUE(SceneManager::UseApp(app.name));
     Runtime::Start(Options(data));
     GameObject& g = GameObject::Create("Photo");
     auto& photo = g.AddComponent<ScreenShotControl>();
@@ -49,28 +55,35 @@ TEST(ScreenShotName, IsBuiltFromItsPartsAndNeverLeavesTheFolder) {
         std::string name;
     };
     const Row rows[] = {
-        {"every part", [](ScreenShotControl& p) { p.captureSizeMultiplier = 2; }, true,
-         "com.chatty.pets_Main_Camera_2026-12-24-09-05-07_2560x1440.png"},
+        {"the plain name", [](ScreenShotControl&) {}, true, "Chatty_Pets_2026-12-24-09-05-07_1280x720.png"},
+        {"every part",
+         [](ScreenShotControl& p) {
+             p.includeCamName = true;
+             p.captureSizeMultiplier = 2;
+         },
+         true, "Chatty_Pets_Main_Camera_2026-12-24-09-05-07_2560x1440.png"},
         {"the photo's own size", [](ScreenShotControl& p) { p.captureMethod = ScreenShotControl::CaptureMethod::RenderTexture; },
-         true, "com.chatty.pets_Main_Camera_2026-12-24-09-05-07_640x360.png"},
-        {"no camera", [](ScreenShotControl&) {}, false, "com.chatty.pets_CameraName_2026-12-24-09-05-07_-x-.png"},
+         true, "Chatty_Pets_2026-12-24-09-05-07_640x360.png"},
+        {"no camera", [](ScreenShotControl& p) { p.includeCamName = true; }, false,
+         "Chatty_Pets_CameraName_2026-12-24-09-05-07_-x-.png"},
         {"a name of its own, as JPG",
          [](ScreenShotControl& p) {
              p.customName = "Party";
-             p.includeCamName = p.includeDate = false;
+             p.includeDate = false;
              p.fileType = ScreenShotControl::FileType::JPG;
          },
          true, "Party_1280x720.jpg"},
         {"a name that climbs out", [](ScreenShotControl& p) { p.customName = "../../evil"; }, true,
-         "Photo_Main_Camera_2026-12-24-09-05-07_1280x720.png"},
-        {"nothing but the base", [](ScreenShotControl& p) { p.includeCamName = p.includeDate = p.includeResolution = false; },
-         true, "com.chatty.pets.png"},
+         "Photo_2026-12-24-09-05-07_1280x720.png"},
+        {"nothing but the base", [](ScreenShotControl& p) { p.includeDate = p.includeResolution = false; }, true,
+         "Chatty_Pets.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         ScreenShotControl fresh;
         photo.customName = fresh.customName;
-        photo.includeCamName = photo.includeDate = photo.includeResolution = true;
+        photo.includeCamName = fresh.includeCamName;
+        photo.includeDate = photo.includeResolution = true;
         photo.fileType = fresh.fileType;
         photo.captureMethod = fresh.captureMethod;
         photo.captureSizeMultiplier = 1;
@@ -78,11 +91,13 @@ TEST(ScreenShotName, IsBuiltFromItsPartsAndNeverLeavesTheFolder) {
         EXPECT_EQ(photo.FileName(row.withCamera ? &camera : nullptr, 640, 360, at), row.name);
     }
 
-    // A data path without a part to take the base from gives the fixed base.
-    Runtime::Start(Options(""));
-    auto& inMemory = GameObject::Create("Photo").AddComponent<ScreenShotControl>();
-    inMemory.includeCamName = inMemory.includeDate = inMemory.includeResolution = false;
-    EXPECT_EQ(inMemory.FileName(nullptr, 1, 1, at), "Photo.png");
+    // An app without a name gives the fixed base; the data folder's path plays no part.
+    app.productName = "";
+    SceneManager::RegisterApp(app);
+    ASSERT_TRUE(SceneManager::UseApp(app.name));
+    auto& unnamed = GameObject::Create("Photo").AddComponent<ScreenShotControl>();
+    unnamed.includeDate = unnamed.includeResolution = false;
+    EXPECT_EQ(unnamed.FileName(nullptr, 1, 1, at), "Photo.png");
     Runtime::Shutdown();
     testing::RemoveDir(root);
 }
@@ -105,7 +120,7 @@ TEST(ScreenShotFolder, TakesTheFirstFolderThatCanBeWritten) {
     testing::RemoveDir(root);
 }
 
-TEST(ScreenShot, APhotoIsSavedAsAPngFileAndTheSameSecondReplacesIt) {
+TEST(ScreenShot, APhotoIsSavedAsAPngFileAndNoneTakenInTheSameSecondIsLost) {
     MoreAppsHandler::CatalogUrlOverride = "http://127.0.0.1:9/adsMore.json";
     testing::Game::Options o;
     o.scene = "GameScene";
@@ -136,17 +151,31 @@ TEST(ScreenShot, APhotoIsSavedAsAPngFileAndTheSameSecondReplacesIt) {
     EXPECT_EQ(decoded.height, photo.tempTexture->height);
     EXPECT_EQ(decoded.rgba, photo.tempTexture->rgba);
 
-    // Within the same second the name repeats and the file is replaced.
+    // A second photo in the same second is kept beside the first, which stays as it was.
+    EXPECT_EQ(fs::path(path).filename(), "Chatty_Pets_2026-12-24-10-00-00_1280x720.png");
     game.Click("//CaptureRenderTexture");
-    EXPECT_EQ(photo.tempPath, path);
+    EXPECT_EQ(fs::path(photo.tempPath).filename(), "Chatty_Pets_2026-12-24-10-00-00_1280x720-2.png");
     game.Click("//ShareTexture");
     EXPECT_TRUE(game.Do("expect share I find a cool Chatty Game")) << game.lastError();
     EXPECT_TRUE(game.Do("expect active //ScreenShotPanel true")) << game.lastError();  // sharing keeps it open
     game.Click("//SaveScreenShot");
+    EXPECT_EQ(ReadFile(path), bytes);
+    EXPECT_TRUE(fs::is_regular_file(photo.tempPath));
+    // A photo closed unsaved takes no name; the next second starts without a number again.
+    game.Click("//CaptureRenderTexture");
+    EXPECT_EQ(fs::path(photo.tempPath).filename(), "Chatty_Pets_2026-12-24-10-00-00_1280x720-3.png");
+    game.Click("//CloseScreenShot");
+    game.Click("//CaptureRenderTexture");
+    EXPECT_EQ(fs::path(photo.tempPath).filename(), "Chatty_Pets_2026-12-24-10-00-00_1280x720-3.png");
+    game.Click("//CloseScreenShot");
+    game.RunSeconds(1);
+    game.Click("//CaptureRenderTexture");
+    EXPECT_EQ(fs::path(photo.tempPath).filename(), "Chatty_Pets_2026-12-24-10-00-01_1280x720.png");
+    game.Click("//SaveScreenShot");
     int photos = 0;
     for (const auto& e : fs::directory_iterator(game.dataDir()))
         photos += e.path().extension() == ".png" && e.path().filename() != "SharePhoto.png";
-    EXPECT_EQ(photos, 1);
+    EXPECT_EQ(photos, 3);
 
     // A write that fails is reported and the panel still closes.
     game.Click("//CaptureRenderTexture");
@@ -159,7 +188,7 @@ TEST(ScreenShot, APhotoIsSavedAsAPngFileAndTheSameSecondReplacesIt) {
     game.Click("//CaptureRenderTexture");
     game.Click("//CloseScreenShot");
     EXPECT_TRUE(photo.tempBytes.empty());
-    EXPECT_EQ(entered, 4);
+    EXPECT_EQ(entered, 7);
     EXPECT_TRUE(game.Do("expect active //_moreAppsBtn true")) << game.lastError();
     MoreAppsHandler::CatalogUrlOverride.clear();
 }

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -83,6 +84,71 @@ TEST(PngTest, RoundTripKeepsEveryPixel) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
+}
+
+TEST(PngTest, WritingTakesEachRowOnceInOrderAndStreamsTheBytes) {
+    // A noisy picture, so the compressed rows come out in several pieces.
+    const int width = 301, height = 97;
+    std::mt19937 random(5);
+    Image image = Image::Filled(width, height);
+    for (auto& byte : image.rgba) byte = std::uint8_t(random());
+    std::vector<int> rowsAsked;
+    std::vector<std::uint8_t> bytes;
+    int pieces = 0;
+    std::string error;
+    ASSERT_TRUE(WritePng(
+        width, height,
+        [&](int y) {
+            rowsAsked.push_back(y);
+            return image.rgba.data() + std::size_t(y) * width * 4;
+        },
+        [&](const std::uint8_t* data, std::size_t size) {
+            ++pieces;
+            bytes.insert(bytes.end(), data, data + size);
+            return true;
+        },
+        &error))
+        << error;
+    std::vector<int> eachOnce(height);
+    for (int y = 0; y < height; ++y) eachOnce[y] = y;
+    EXPECT_EQ(rowsAsked, eachOnce);
+    EXPECT_GT(pieces, 2);
+    EXPECT_EQ(bytes, EncodePng(image));
+    Image back;
+    ASSERT_TRUE(DecodePng(bytes.data(), bytes.size(), back, &error)) << error;
+    EXPECT_EQ(back.rgba, image.rgba);
+}
+
+TEST(PngTest, AWriteThatCannotGoOnStopsWithAnError) {
+    const Image image = SamplePicture();
+    auto rows = [&](int y) { return image.rgba.data() + std::size_t(y) * 3 * 4; };
+    auto keep = [](const std::uint8_t*, std::size_t) { return true; };
+    int calls = 0;
+    struct Case {
+        const char* label;
+        int width, height;
+        PngRowSource row;
+        PngByteSink sink;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no pixels", 0, 2, rows, keep, "0x2"},
+        {"too wide", kMaxPngSide + 1, 1, rows, keep, "8193x1"},
+        {"the store refuses at once", 3, 2, rows, [](const std::uint8_t*, std::size_t) { return false; },
+         "could not be stored"},
+        {"the store fills up", 3, 2, rows, [&](const std::uint8_t*, std::size_t) { return ++calls < 3; },
+         "could not be stored"},
+        {"the store throws", 3, 2, rows,
+         [](const std::uint8_t*, std::size_t) -> bool { throw std::runtime_error("disk gone"); },
+         "could not be stored"},
+        {"a row is missing", 3, 2, [&](int y) { return y == 1 ? nullptr : rows(y); }, keep, "row"},
+        {"nothing to write from", 3, 2, nullptr, keep, "nothing"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WritePng(c.width, c.height, c.row, c.sink, &error)) << c.label;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.label << ": " << error;
+    }
 }
 
 TEST(PngTest, EncodeRefusesAnInconsistentImage) {

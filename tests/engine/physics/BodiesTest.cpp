@@ -256,6 +256,34 @@ TEST_F(Bodies, AJointHoldsAndReleasesAtRunTime) {
     EXPECT_LT(limb.transform().position().y, -5);  // falls freely
 }
 
+TEST_F(Bodies, ABodyLetGoByItsTransformStartsAtRest) {
+    // Carried and turned by its transform (a seat that swings), then let go: it neither keeps
+    // turning nor flies off with the carrying motion, and a velocity written on letting go counts.
+    for (bool written : {false, true}) {
+        SCOPED_TRACE(written);
+        auto& c = Make<SphereCollider>("Rider", {0, 3, 0});
+        auto& body = c.gameObject().AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.constraints = RigidbodyConstraints::FreezeRotation;
+        body.isKinematic = true;
+        for (int i = 0; i < 20; ++i) {
+            c.transform().SetRotation(Quaternion::Euler(float(i) * 3, 0, 0));
+            c.transform().SetPosition({0, 3, float(i) * 0.2f});
+            Runtime::Get().Step(1.0 / 60);
+        }
+        body.isKinematic = false;
+        c.transform().SetRotation(Quaternion::identity());
+        if (written) body.SetVelocity({1, 0, 0});
+        const Vector3 at = c.transform().position();
+        Run(0.5);
+        EXPECT_NEAR(Quaternion::Angle(c.transform().rotation(), Quaternion::identity()), 0, 0.01f);
+        EXPECT_NEAR(c.transform().position().z, at.z, 1e-3f);
+        EXPECT_NEAR(c.transform().position().x, written ? 0.5f : 0.f, 0.02f);
+        Destroy(&c.gameObject());
+        Run(0.1);
+    }
+}
+
 TEST_F(Bodies, ForcesAndImpulsesFollowMassAndMode) {
     auto& a = Make<SphereCollider>("A", {0, 0, 0});
     auto& ba = a.gameObject().AddComponent<Rigidbody>();
@@ -338,4 +366,28 @@ TEST_F(Bodies, APointFindsTheFlatColliderUnderIt) {
         Collider* found = Physics::OverlapPoint(c.at);
         EXPECT_EQ(found ? found->gameObject().name : std::string(), c.expected) << c.at.x << "," << c.at.y;
     }
+}
+
+TEST_F(Bodies, IgnoredLayerPairsPassThroughEachOtherAndOnlyThose) {
+    int ghosts = LayerMask::Define("Ghosts"), floors = LayerMask::Define("Floors");
+    struct Case {
+        bool ignore;
+        int ballLayer;
+        bool landsOnTheFloor;
+    } cases[] = {{false, ghosts, true}, {true, ghosts, false}, {true, 0, true}};
+    for (const Case& c : cases) {
+        Runtime::Start({});
+        auto& floor = Make<BoxCollider>("Floor", {0, -0.5f, 0});
+        floor.size = {10, 1, 10};
+        floor.gameObject().layer = floors;
+        auto& ball = Make<SphereCollider>("Ball", {0, 2, 0});
+        ball.gameObject().layer = c.ballLayer;
+        ball.gameObject().AddComponent<Rigidbody>();
+        Physics::IgnoreLayerCollision(ghosts, floors, c.ignore);
+        EXPECT_EQ(Physics::GetIgnoreLayerCollision(floors, ghosts), c.ignore);
+        Run(2);
+        EXPECT_EQ(ball.transform().position().y > 0, c.landsOnTheFloor) << c.ignore << " " << c.ballLayer;
+    }
+    Runtime::Start({});
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ghosts, floors));  // a fresh run: every pair touches
 }

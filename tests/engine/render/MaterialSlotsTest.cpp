@@ -67,3 +67,26 @@ TEST(MaterialSlots, APartDestroyedBeforeTheDressIsSkipped) {
     EXPECT_EQ(tail.material, red);
     EXPECT_EQ(slots.material(0), red);
 }
+
+// A material's named vectors: unset names read as zero, and a renderer's own copy keeps
+// what it is given away from every other user of the shared material.
+TEST(MaterialVectors, ARenderersCopyKeepsItsVectorsToItself) {
+    Runtime::Start({});
+    auto shared = std::make_shared<engine::Material>();
+    EXPECT_EQ(shared->GetVector("_ForceGlobal"), engine::Vector4{});
+    EXPECT_FALSE(shared->HasVector("_ForceGlobal"));
+    shared->SetVector("_Tint", {1, 2, 3, 4});
+
+    engine::GameObject& a = engine::GameObject::Create("A");
+    engine::GameObject& b = engine::GameObject::Create("B");
+    auto& ra = a.AddComponent<engine::MeshRenderer>();
+    auto& rb = b.AddComponent<engine::MeshRenderer>();
+    ra.material = rb.material = shared;
+    ra.MaterialInstance().SetVector("_ForceGlobal", {0.5f, -0.25f, 0, 0});
+    EXPECT_EQ(ra.MaterialInstance().GetVector("_ForceGlobal"), (engine::Vector4{0.5f, -0.25f, 0, 0}));
+    EXPECT_EQ(ra.MaterialInstance().GetVector("_Tint"), (engine::Vector4{1, 2, 3, 4}));  // copied along
+    EXPECT_FALSE(shared->HasVector("_ForceGlobal"));
+    EXPECT_FALSE(rb.material->HasVector("_ForceGlobal"));
+    ra.MaterialInstance().SetVector("_ForceGlobal", {0, 0, 1, 0});  // set again: replaced
+    EXPECT_EQ(ra.MaterialInstance().GetVector("_ForceGlobal"), (engine::Vector4{0, 0, 1, 0}));
+}

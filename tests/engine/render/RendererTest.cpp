@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/data/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/data/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/ScrollPanel.h"
@@ -194,6 +195,36 @@ TEST_F(Renderer, CamerasDrawInDepthOrderEachInItsViewport) {
     back.clearColor = false;  // now it draws over what the first one left
     img = Screenshot();
     EXPECT_TRUE(Near(At(img, kW - 10, kH / 2), {1, 1, 0})) << At(img, kW - 10, kH / 2);
+}
+
+TEST_F(Renderer, AScreenOverlayWashesItsCamerasViewByItsIntensityAndNotTheOthers) {
+    auto& left = MakeCamera();
+    left.viewport = {0, 0, 0.5f, 1};
+    left.backgroundColor = {0, 0, 0};
+    auto& right = MakeCamera();
+    right.viewport = {0.5f, 0, 0.5f, 1};
+    right.backgroundColor = {0, 0, 0};
+    ScreenOverlay* wash;
+    {
+        BuildScope scope;
+        wash = &left.gameObject().AddComponent<ScreenOverlay>();
+    }
+    wash->color = {1, 0, 0, 1};
+    struct Row {
+        float intensity;
+        bool on;
+        int red;  // at the left camera's middle
+    };
+    for (Row row : {Row{1, true, 255}, Row{0.5f, true, 128}, Row{1, false, 0}, Row{0, true, 0}}) {
+        wash->intensity = row.intensity;
+        wash->SetEnabled(row.on);
+        Image img = Screenshot();
+        EXPECT_NEAR(At(img, kW / 4, kH / 2).r, row.red, 2) << row.intensity << " " << row.on;
+        EXPECT_TRUE(Near(At(img, 3 * kW / 4, kH / 2), {0, 0, 0}));  // the other camera's view
+        Image own;
+        ASSERT_TRUE(RenderCamera(left, 32, 24, own));
+        EXPECT_NEAR(At(own, 16, 12).r, row.red, 2);
+    }
 }
 
 TEST_F(Renderer, OneCameraAloneFillsThePictureWithoutTheUI) {
@@ -522,6 +553,9 @@ TEST_F(Renderer, TheDriversScreenshotWritesThePictureAndReportsAFailedWrite) {
     EXPECT_EQ(img.width, kW);
     EXPECT_EQ(img.height, kH);
     EXPECT_TRUE(Near(At(img, kW / 2, kH / 2), kSkyBlue));
+    Image shown;
+    ASSERT_TRUE(RenderToImage(shown, kW, kH));
+    EXPECT_EQ(img.rgba, shown.rgba);  // the file holds exactly what the screen shows
 
     DriverResult bad = driver.RunLine("screenshot /no/such/folder/shot.png");
     EXPECT_EQ(bad.status, DriverResult::Status::ScriptError);

@@ -1,0 +1,3 @@
+#include "dressup/Reaction.h"
+
+void Reaction::React(engine::Component&) { ImmediateReaction(); }
