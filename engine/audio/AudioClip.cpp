@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -124,10 +123,15 @@ bool AudioClip::SetData(const float* in, std::size_t count, int offsetSamples) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return Fail(error, "cannot open '" + path + "'");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return Fail(error, "cannot read '" + path + "'");
+    // One read of the whole file: a song is megabytes, too many to take a byte at a time.
+    const std::streamoff length = file.tellg();
+    if (length < 0) return Fail(error, "cannot read '" + path + "'");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
+    file.seekg(0);
+    if (!bytes.empty() && !file.read(reinterpret_cast<char*>(bytes.data()), length))
+        return Fail(error, "cannot read '" + path + "'");
     std::string name = path;
     if (auto slash = name.find_last_of("/\\"); slash != std::string::npos) name.erase(0, slash + 1);
     if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
@@ -185,9 +189,15 @@ std::shared_ptr<AudioClip> AudioClip::DecodeWav(const std::uint8_t* data, std::s
             if (frames == 0) return Fail(error, "no samples");
             if (frames > static_cast<std::size_t>(kMaxFrames)) return Fail(error, "too long");
             auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), static_cast<int>(frames), channels, frequency));
-            int step = bits / 8;
-            for (std::size_t i = 0; i < clip->data_.size(); ++i)
-                clip->data_[i] = DecodeSample(body + i * static_cast<std::size_t>(step), bits, isFloat);
+            float* out = clip->data_.data();
+            const std::size_t count = clip->data_.size();
+            if (bits == 16) {  // the common case, in a loop of its own
+                for (std::size_t i = 0; i < count; ++i)
+                    out[i] = static_cast<std::int16_t>(ReadU16(body + 2 * i)) / 32768.0f;
+            } else {
+                const std::size_t step = static_cast<std::size_t>(bits / 8);
+                for (std::size_t i = 0; i < count; ++i) out[i] = DecodeSample(body + i * step, bits, isFloat);
+            }
             return clip;
         }
         // Chunks are padded to an even size; a missing pad byte at the very end is tolerated.
