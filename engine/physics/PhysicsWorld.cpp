@@ -236,12 +236,16 @@ struct PhysicsWorld::Impl {
     };
     std::unordered_map<PairKey, PairState, PairHash> pairs;
     long long stamp = 0;
-    std::vector<Touch> touches;       // this step's, reused
+    // This step's touches: the first `touchCount` are in use. Entries past it are kept with
+    // their point lists' room, so a step of the same touches as the last allocates nothing.
+    std::vector<Touch> touches;
+    size_t touchCount = 0;
     struct Event {
-        Touch touch;
+        size_t touch;  // its place in `touches`
         Phase phase;
     };
     std::vector<Event> events;        // this step's calls, reused
+    Collision forA, forB;             // the two sides' reports, their contact lists reused
 
     Impl() {
         world.setGravity(B(gravity));
@@ -685,13 +689,13 @@ struct PhysicsWorld::Impl {
             if (it->second.stamp != stamp) {
                 if (!added) it->second.fresh = false;
                 it->second.stamp = stamp;
-                it->second.touch = touches.size();
+                it->second.touch = touchCount;
                 Rigidbody* b0 = p0->body ? p0->body : p0->rider;
                 Rigidbody* b1 = p1->body ? p1->body : p1->rider;
                 bool report = Listens(c0->gameObject()) || Listens(c1->gameObject()) ||
                               (b0 && Listens(b0->gameObject())) || (b1 && Listens(b1->gameObject()));
                 Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
-                touches.push_back(Touch{key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1, {}});
+                NextTouch(key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1);
             }
             Touch& t = touches[it->second.touch];
             if (!t.report || trigger) continue;
@@ -703,31 +707,49 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The next touch of this step, its points emptied (their room kept).
+    Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, Vector3 velocityA, Vector3 velocityB) {
+        if (touchCount == touches.size()) touches.emplace_back();
+        Touch& t = touches[touchCount++];
+        t.a = a;
+        t.b = b;
+        t.trigger = trigger;
+        t.report = report;
+        t.velocityA = velocityA;
+        t.velocityB = velocityB;
+        t.points.clear();
+        return t;
+    }
+
     void Report() {
         ++stamp;
-        touches.clear();
+        touchCount = 0;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) Gather(*dispatcher.getManifoldByIndexInternal(i), false);
         const auto& predicted = world.predictive();
         for (int i = 0; i < predicted.size(); ++i) Gather(*predicted[i], true);
 
         events.clear();
-        for (Touch& t : touches) {
+        for (size_t i = 0; i < touchCount; ++i) {
+            const Touch& t = touches[i];
             if (!t.report) continue;
             Phase phase = pairs.at(PairKey{t.a, t.b}).fresh ? Phase::Enter : Phase::Stay;
-            events.push_back({std::move(t), phase});
+            events.push_back({i, phase});
         }
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->second.stamp == stamp) {
                 ++it;
                 continue;
             }
-            Touch t{it->first.a, it->first.b, it->second.trigger, true, {}, {}, {}};
-            if (Rigidbody* b = t.a->attachedRigidbody()) t.velocityA = b->velocity();
-            if (Rigidbody* b = t.b->attachedRigidbody()) t.velocityB = b->velocity();
-            events.push_back({std::move(t), Phase::Exit});
+            Collider *a = it->first.a, *b = it->first.b;
+            Vector3 va, vb;
+            if (Rigidbody* body = a->attachedRigidbody()) va = body->velocity();
+            if (Rigidbody* body = b->attachedRigidbody()) vb = body->velocity();
+            events.push_back({touchCount, Phase::Exit});
+            NextTouch(a, b, it->second.trigger, true, va, vb);
             it = pairs.erase(it);
         }
-        for (const Event& e : events) Dispatch(e.touch, e.phase);
+        // No touch is added while the calls run, so the references into `touches` hold.
+        for (const Event& e : events) Dispatch(touches[e.touch], e.phase);
         events.clear();
     }
 
@@ -738,11 +760,16 @@ struct PhysicsWorld::Impl {
             Deliver(t.b, t.a, phase, true, nullptr);
             return;
         }
-        Collision forA{t.b, t.b->attachedRigidbody(), t.velocityB - t.velocityA, t.points};
+        forA.collider = t.b;
+        forA.rigidbody = t.b->attachedRigidbody();
+        forA.relativeVelocity = t.velocityB - t.velocityA;
+        forA.contacts.assign(t.points.begin(), t.points.end());
         Deliver(t.a, t.b, phase, false, &forA);
         if (!t.a->alive() || !t.b->alive()) return;
-        Collision forB{t.a, t.a->attachedRigidbody(), t.velocityA - t.velocityB, {}};
-        forB.contacts.reserve(t.points.size());
+        forB.collider = t.a;
+        forB.rigidbody = t.a->attachedRigidbody();
+        forB.relativeVelocity = t.velocityA - t.velocityB;
+        forB.contacts.clear();
         for (const ContactPoint& c : t.points) forB.contacts.push_back({c.point, -c.normal, c.separation, t.b, t.a});
         Deliver(t.b, t.a, phase, false, &forB);
     }
@@ -771,8 +798,12 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::ColliderAdded(Collider* c) { _impl->changes.push_back({c, true}); }
+void PhysicsWorld::ColliderAdded(Collider* c) {
+    c->_settledIn = -1;  // not in the body world as it is now
+    _impl->changes.push_back({c, true});
+}
 void PhysicsWorld::ColliderRemoved(Collider* c) {
+    c->_settledIn = -1;
     _impl->Forget(c);
     // A collider switched on and off again before a step never was in the world; its pointer may not outlive it.
     auto& ch = _impl->changes;
@@ -821,9 +852,60 @@ void PhysicsWorld::Step(float seconds) {
     _impl->SyncIn(seconds);
     _impl->world.stepSimulation(seconds, 0, seconds);
     _impl->SyncOut();
+    MarkSettled();
     _impl->Report();
 }
 
-void PhysicsWorld::Clear() { _impl->Clear(); }
+void PhysicsWorld::MarkSettled() {
+    ++_settled;
+    for (auto& pp : _impl->proxies) {
+        const Proxy& p = *pp;
+        // A lone collider that never moved, or a resting body: the step's boxes bound them.
+        bool still = p.body ? !p.kinematic && !p.object->isActive() : !p.mover && !p.rider;
+        if (!still || !p.object->getBroadphaseHandle()) continue;
+        for (const Part& part : p.parts)
+            if (!part.life.expired()) part.collider->_settledIn = _settled;
+    }
+}
+
+long long PhysicsWorld::MarkAlongRay(const Ray& ray, float maxDistance) {
+    Vector3 dir = ray.direction.normalized();
+    if (!(dir.sqrMagnitude() > 0.5f) || !(maxDistance >= 0)) return 0;  // no direction: every collider is tested
+    const long long mark = ++_rays;
+    btBroadphaseInterface& broadphase = _impl->broadphase;
+    // An endless ray ends beyond the farthest box.
+    btVector3 lo, hi;
+    broadphase.getBroadphaseAabb(lo, hi);
+    float reach = 1;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner{i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z()};
+        reach = std::max(reach, Vector3::Distance(ray.origin, corner) + 1);
+    }
+    float length = std::max(std::min(maxDistance, reach), 1e-4f);
+    struct Marker : btBroadphaseRayCallback {
+        long long mark;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (const Proxy* p = o ? Of(o) : nullptr)
+                for (const Part& part : p->parts)
+                    if (!part.life.expired()) part.collider->_rayMark = mark;
+            return true;
+        }
+    } marker;
+    marker.mark = mark;
+    const float along[3] = {dir.x, dir.y, dir.z};
+    for (int i = 0; i < 3; ++i) {
+        marker.m_rayDirectionInverse[i] = along[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / along[i];
+        marker.m_signs[i] = marker.m_rayDirectionInverse[i] < 0;
+    }
+    marker.m_lambda_max = length;
+    broadphase.rayTest(B(ray.origin), B(ray.origin + dir * length), marker);
+    return mark;
+}
+
+void PhysicsWorld::Clear() {
+    _impl->Clear();
+    ++_settled;  // nothing is settled in an empty world
+}
 
 }  // namespace engine
