@@ -12,6 +12,8 @@
 // frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
 // --check-draw-allocs ends the program with 1 when a scene's warm drawn frame allocates
 // (`--benchmark_filter='Scene/GameScene/' --check-draw-allocs` checks the home alone).
+// --pictures=DIR writes the last frame of the first and of the last drawing pass of each
+// scene as PNG files into DIR, to compare two builds byte for byte.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@
 #include "bench/CountAllocations.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Png.h"
 #include "engine/driver/Driver.h"
 #include "engine/input/TouchControls.h"
 #include "engine/render/FrameBuffer.h"
@@ -68,6 +71,24 @@ std::vector<std::string>& Order() {
 
 bool traceDrawAllocs = false;
 bool checkDrawAllocs = false;  // the exit status says whether a drawn frame allocated
+std::string picturesDir;        // where the last frames go as PNG files (empty: nowhere)
+
+// Writes `frame` as DIR/<scene>-<width>x<height>-<threads>.png when --pictures was given.
+void SavePicture(const engine::FrameBuffer& frame, const std::string& scene, int threads) {
+    if (picturesDir.empty()) return;
+    const std::string path = picturesDir + "/" + scene + "-" + std::to_string(frame.width()) + "x" +
+                             std::to_string(frame.height()) + "-" + std::to_string(threads) + ".png";
+    std::ofstream out(path, std::ios::binary);
+    std::string error;
+    const bool ok = engine::WritePng(
+        frame.width(), frame.height(), [&](int y) { return reinterpret_cast<const std::uint8_t*>(frame.row(y)); },
+        [&](const std::uint8_t* data, std::size_t size) {
+            out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+            return bool(out);
+        },
+        &error);
+    if (!ok || !out) std::fprintf(stderr, "cannot write %s %s\n", path.c_str(), error.c_str());
+}
 
 // Prints the stack of the allocation being made (the tracer itself must not allocate).
 void PrintStack() {
@@ -183,6 +204,7 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             drawSeconds += std::chrono::duration<double>(t2 - t1).count();
         }
         benchmark::DoNotOptimize(frame.row(0));
+        SavePicture(frame, c.scene, 1);
         row.simUs = simSeconds * 1e6 / kMeasuredFrames;
         row.drawMs = drawSeconds * 1e3 / kMeasuredFrames;
         row.simAllocs = double(simAllocs) / kMeasuredFrames;
@@ -214,6 +236,7 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             row.*pass.ms = seconds * 1e3 / kPassFrames;
             row.drawAllocs = std::max(row.drawAllocs, double(allocs) / kPassFrames);
         }
+        SavePicture(frame, c.scene, engine::DrawingThreads());
         engine::RendererOptions().threads = 0;
         row.peakMB = double(bench::peakBytes.load() - baseline) / 1e6;
         const std::string& now = engine::SceneManager::ActiveSceneName();
@@ -280,6 +303,8 @@ int main(int argc, char** argv) {
             traceDrawAllocs = true;
         else if (a == "--check-draw-allocs")
             checkDrawAllocs = true;
+        else if (a.rfind("--pictures=", 0) == 0)
+            picturesDir = a.substr(11);
         else
             args.push_back(argv[i]);
     }

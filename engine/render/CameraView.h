@@ -38,6 +38,7 @@ struct ViewVertex {
 
 class CameraView {
 public:
+    CameraView() = default;
     CameraView(const Camera& camera, PixelRect viewport);
     const Affine& worldToView() const { return _view; }
     // False when the sphere (camera space) lies wholly outside the view.
@@ -49,13 +50,16 @@ public:
     // Clips the convex polygon to the near and far planes, projects and draws it.
     void DrawPolygon(FrameBuffer& target, const ViewVertex* corners, int count, const RasterStyle& style) const;
     PixelRect viewport() const { return _viewport; }
+    // True when the point lies nearer than the near plane or beyond the far one (it needs clipping).
+    bool OutsideDepth(Vector3 p) const { return p.z < _near || p.z > _far; }
+    // The point on the camera's pixels (with what the rasterizer interpolates); only for points within depth.
+    RasterVertex Project(const ViewVertex& v) const;
 
 private:
-    RasterVertex Project(const ViewVertex& v) const;
     Affine _view;
     PixelRect _viewport;
-    bool _ortho;
-    float _near, _far, _halfW, _halfH;  // view half-extents: slopes (perspective) or units (orthographic)
+    bool _ortho = false;
+    float _near = 0.1f, _far = 1000, _halfW = 1, _halfH = 1;  // view half-extents: slopes (perspective) or units (orthographic)
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawRecording.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ProjectedMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -31,7 +34,7 @@ struct SeeThrough {
     ViewVertex corners[4];                 // a flat's
     const engine::Mesh* mesh = nullptr;    // a mesh's shape,
     const MeshRenderer* renderer = nullptr;  // its renderer
-    Affine toView;                           // and its place in the view
+    Affine world, toView;                    // and its place in the world and in the view
     std::size_t first = 0, count = 0;        // a ribbon's corners in the lists' `ribbons`
     const ParticleSystem* particles = nullptr;
 };
@@ -49,16 +52,14 @@ struct DrawLists {
     std::vector<SeeThrough> later;
     std::vector<std::size_t> laterOrder;  // `later` sorted for drawing
     std::vector<ViewVertex> scratch;      // a mesh's vertices in the view
+    std::vector<RasterVertex> projected;  // and projected
+    std::vector<ProjectedFace> faces;     // its faces
     std::vector<ViewVertex> ribbons;      // the lines' corners, four per segment
     std::vector<Vector3> points;          // a line's points in the world
     std::vector<float> along;             // and its length up to each
     std::vector<Dot> dots;
     std::vector<std::size_t> dotOrder;
-    struct LightRay {
-        Vector3 toLight;  // of length 1
-        float intensity;
-    };
-    std::vector<LightRay> lights;
+    MeshView meshView;  // the camera and the lights the meshes are drawn with
     bool inUse = false;  // a view drawn while another is (a picture drawn for a scene) gets its own
 };
 
@@ -68,7 +69,11 @@ public:
         : _camera(camera), _target(target), _view(camera, viewport), _lists(lists) {
         _lists.later.clear();
         _lists.ribbons.clear();
-        _lists.lights.clear();
+        MeshView& mv = _lists.meshView;
+        mv.view = _view;
+        mv.lights.clear();
+        mv.ambient = SceneLighting().ambient;
+        mv.diffuse = SceneLighting().diffuse;
         // Light components, once the scene has any (switched on or not), stand in for the default light.
         bool anyLight = false;
         for (const GameObject* g : AllObjects()) {
@@ -77,10 +82,10 @@ public:
                 const auto* l = dynamic_cast<const Light*>(c.get());
                 if (!l || !l->alive()) continue;
                 anyLight = true;
-                if (l->isActiveAndEnabled()) _lists.lights.push_back({-l->transform().forward(), l->intensity});
+                if (l->isActiveAndEnabled()) mv.lights.push_back({-l->transform().forward(), l->intensity});
             }
         }
-        if (!anyLight) _lists.lights.push_back({-SceneLighting().direction.normalized(), 1});
+        if (!anyLight) mv.lights.push_back({-SceneLighting().direction.normalized(), 1});
     }
 
     void Run() {
@@ -137,7 +142,7 @@ private:
         _target.Hold(s.picture);  // the list lets go of it before a recorded frame is drawn
         switch (s.kind) {
         case SeeThrough::Kind::Mesh:
-            DrawMesh(*s.mesh, *s.renderer, s.toView, s.color, s.picture.get(), true);
+            DrawMesh(*s.mesh, *s.renderer, s.world, s.toView, s.color, s.picture.get(), true);
             break;
         case SeeThrough::Kind::Flat: {
             RasterStyle style = Style(s.color, s.picture.get(), true);
@@ -161,7 +166,8 @@ private:
     void Mesh(const MeshRenderer& mr) {
         if (!mr.visible) return;
         const engine::Mesh& mesh = PrimitiveMesh(mr.shape);
-        Affine toView = _view.worldToView().Then(Affine::Of(mr.transform()));
+        const Affine world = Affine::Of(mr.transform());
+        const Affine toView = _view.worldToView().Then(world);
         Vector3 centre = toView.t;
         if (!_view.MayBeSeen(centre, mesh.radius * toView.MaxScale())) return;
         Color color = mr.effectiveColor();
@@ -171,12 +177,13 @@ private:
             texture = mr.material->texture->image.get();
         bool seeThrough = color.a < 0.999f;
         if (!seeThrough) {
-            DrawMesh(mesh, mr, toView, color, texture, false);
+            DrawMesh(mesh, mr, world, toView, color, texture, false);
             return;
         }
         SeeThrough& s = Later(SeeThrough::Kind::Mesh, 0, centre.magnitude());
         s.mesh = &mesh;
         s.renderer = &mr;
+        s.world = world;
         s.toView = toView;
         s.color = color;
         if (texture) s.picture = mr.material->texture->image;
@@ -193,59 +200,40 @@ private:
 
     // Where a renderer's texture lands on its shape: the material's offset and scale, and a
     // quad's own corners.
-    struct Mapping {
-        Vector2 offset{0, 0}, scale{1, 1};
-        const std::vector<Vector2>* corners = nullptr;  // v up, in the order of MeshRenderer::uv
-        bool plain = true;                               // the shape's own coordinates, untouched
-    };
-    static Mapping TextureMapping(const MeshRenderer& mr, const engine::Mesh& mesh) {
-        Mapping m;
+    static MeshMapping TextureMapping(const MeshRenderer& mr, const engine::Mesh& mesh) {
+        MeshMapping m;
         if (mr.material) {
             m.offset = mr.material->mainTextureOffset;
             m.scale = mr.material->mainTextureScale;
         }
-        if (mr.shape == PrimitiveType::Quad && mr.uv.size() == 4 && mesh.vertices.size() == 4) m.corners = &mr.uv;
-        m.plain = !m.corners && m.offset == Vector2{0, 0} && m.scale == Vector2{1, 1};
+        if (mr.shape == PrimitiveType::Quad && mr.uv.size() == 4 && mesh.vertices.size() == 4) {
+            m.quadCorners = true;
+            std::copy(mr.uv.begin(), mr.uv.end(), m.corners);
+        }
+        m.plain = !m.quadCorners && m.offset == Vector2{0, 0} && m.scale == Vector2{1, 1};
         return m;
     }
 
-    void DrawMesh(const engine::Mesh& mesh, const MeshRenderer& mr, const Affine& toView, Color color,
-                  const Image* texture, bool seeThrough) {
-        const Affine normals = Affine::Of(mr.transform()).NormalTransform();
-        const RasterStyle style = Style(color, texture, seeThrough);
-        const Mapping mapping = TextureMapping(mr, mesh);
-        const Lighting& light = SceneLighting();
-        std::vector<ViewVertex>& scratch = _lists.scratch;
-        // The quad's corners run lower left, lower right, upper right, upper left.
-        static constexpr int kQuadCorner[4] = {0, 1, 3, 2};
-        scratch.resize(mesh.vertices.size());
-        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const MeshVertex& v = mesh.vertices[i];
-            ViewVertex& o = scratch[i];
-            o.p = toView.Point(v.position);
-            if (mapping.plain) {
-                o.u = v.u;
-                o.v = v.v;
-            } else {
-                // Texture coordinates with v up, moved and scaled, then back to v from the top.
-                Vector2 uv = mapping.corners ? (*mapping.corners)[std::size_t(kQuadCorner[i])] : Vector2{v.u, 1 - v.v};
-                o.u = uv.x * mapping.scale.x + mapping.offset.x;
-                o.v = 1 - (uv.y * mapping.scale.y + mapping.offset.y);
-            }
-            Vector3 n = normals.Direction(v.normal).normalized();
-            float lit = 0;
-            for (const DrawLists::LightRay& l : _lists.lights) lit += l.intensity * std::max(0.f, Vector3::Dot(n, l.toLight));
-            o.light = std::min(1.f, light.ambient + light.diffuse * lit);
+    // A mesh's vertices lit and projected, then its faces drawn; while the target records, the
+    // mesh is kept whole and projected on the drawing threads.
+    void DrawMesh(const engine::Mesh& mesh, const MeshRenderer& mr, const Affine& world, const Affine& toView,
+                  Color color, const Image* texture, bool seeThrough) {
+        MeshDraw draw;
+        draw.mesh = &mesh;
+        draw.world = world;
+        draw.toView = toView;
+        draw.mapping = TextureMapping(mr, mesh);
+        draw.style = Style(color, texture, seeThrough);
+        if (DrawRecording* recording = _target.recording()) {
+            if (!_recordedView) _recordedView = recording->AddView(_lists.meshView);
+            recording->AddMesh(draw, *_recordedView);
+            return;
         }
-        bool mirrored = toView.Determinant() < 0;
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            ViewVertex tri[3] = {scratch[std::size_t(mesh.indices[i])], scratch[std::size_t(mesh.indices[i + 1])],
-                                 scratch[std::size_t(mesh.indices[i + 2])]};
-            Vector3 cross = Vector3::Cross(tri[1].p - tri[0].p, tri[2].p - tri[0].p);
-            if (mirrored) cross = -cross;
-            if (!_view.FacesCamera(tri[0].p, cross)) continue;
-            _view.DrawPolygon(_target, tri, 3, style);
-        }
+        _lists.projected.resize(mesh.vertices.size());
+        _lists.faces.resize(mesh.indices.size() / 3);
+        ProjectMesh(draw, _lists.meshView, _lists.projected.data(), _lists.faces.data(), _lists.scratch);
+        DrawProjectedMesh(_target, draw, _lists.meshView, _lists.projected.data(), _lists.faces.data(), 0,
+                          _target.height());
     }
 
     // A sprite's rectangle of its texture, sized by its pixels, its pivot on the object's origin.
@@ -400,6 +388,7 @@ private:
     FrameBuffer& _target;
     CameraView _view;
     DrawLists& _lists;
+    std::optional<std::size_t> _recordedView;  // the view's number in the target's recording, once kept
 };
 }  // namespace
 
