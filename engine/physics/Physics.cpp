@@ -260,10 +260,8 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
                       QueryTriggerInteraction triggers) {
     bool any = false;
     RaycastHit h;
-    PhysicsWorld& world = PhysicsWorld::Get();
-    const long long mark = world.MarkAlongRay(ray, maxDistance);
     for (Collider* c : Live()) {
-        if (world.PassesBy(*c, mark) || !Eligible(*c, layerMask, triggers)) continue;
+        if (!Eligible(*c, layerMask, triggers)) continue;
         if (c->Raycast(ray, h, maxDistance) && (!any || h.distance < hit.distance)) {
             hit = h;
             any = true;
@@ -281,11 +279,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     RaycastHit h;
-    PhysicsWorld& world = PhysicsWorld::Get();
-    const long long mark = world.MarkAlongRay(ray, maxDistance);
     for (Collider* c : Live())
-        if (!world.PassesBy(*c, mark) && Eligible(*c, layerMask, triggers) && c->Raycast(ray, h, maxDistance))
-            hits.push_back(h);
+        if (Eligible(*c, layerMask, triggers) && c->Raycast(ray, h, maxDistance)) hits.push_back(h);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }

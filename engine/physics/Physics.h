@@ -18,13 +18,6 @@
 // its bounds. Ray casts are exact against these shapes; bodies, joints and
 // contacts are in Rigidbody.h, Joint.h and Contacts.h.
 //
-// Ray casts skip, through the body world's broad phase, the colliders whose place
-// the body world holds as of its last step (a still collider alone, the parts of a
-// sleeping body) and whose boxes the ray does not cross; every other collider is
-// tested in turn. A collider that game code moves between two steps without having
-// moved before is seen where it was until the next step, so move content that rays
-// must follow in FixedUpdate or give it a kinematic body.
-//
 // Layers 0 "Default", 2 "Ignore Raycast", 4 "Water", 5 "UI" and 8 "PlayerAni"
 // are named from start-up; Define() names the others (9 to 31) on first use.
 #include <initializer_list>
@@ -98,12 +91,6 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void Publish(Fields& f) const override;
-
-private:
-    friend class PhysicsWorld;
-    // state (the ray casts' broad phase, PhysicsWorld.h)
-    long long _settledIn = -1;  // the body world's step count when its place there was last current
-    long long _rayMark = -1;    // the last ray whose broad phase came near it
 };
 
 // A box of `size` around `center`, in the object's local space.

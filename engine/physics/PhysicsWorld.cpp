@@ -799,11 +799,9 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::ColliderAdded(Collider* c) {
-    c->_settledIn = -1;  // not in the body world as it is now
     _impl->changes.push_back({c, true});
 }
 void PhysicsWorld::ColliderRemoved(Collider* c) {
-    c->_settledIn = -1;
     _impl->Forget(c);
     // A collider switched on and off again before a step never was in the world; its pointer may not outlive it.
     auto& ch = _impl->changes;
@@ -852,60 +850,9 @@ void PhysicsWorld::Step(float seconds) {
     _impl->SyncIn(seconds);
     _impl->world.stepSimulation(seconds, 0, seconds);
     _impl->SyncOut();
-    MarkSettled();
     _impl->Report();
 }
 
-void PhysicsWorld::MarkSettled() {
-    ++_settled;
-    for (auto& pp : _impl->proxies) {
-        const Proxy& p = *pp;
-        // A lone collider that never moved, or a resting body: the step's boxes bound them.
-        bool still = p.body ? !p.kinematic && !p.object->isActive() : !p.mover && !p.rider;
-        if (!still || !p.object->getBroadphaseHandle()) continue;
-        for (const Part& part : p.parts)
-            if (!part.life.expired()) part.collider->_settledIn = _settled;
-    }
-}
-
-long long PhysicsWorld::MarkAlongRay(const Ray& ray, float maxDistance) {
-    Vector3 dir = ray.direction.normalized();
-    if (!(dir.sqrMagnitude() > 0.5f) || !(maxDistance >= 0)) return 0;  // no direction: every collider is tested
-    const long long mark = ++_rays;
-    btBroadphaseInterface& broadphase = _impl->broadphase;
-    // An endless ray ends beyond the farthest box.
-    btVector3 lo, hi;
-    broadphase.getBroadphaseAabb(lo, hi);
-    float reach = 1;
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner{i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z()};
-        reach = std::max(reach, Vector3::Distance(ray.origin, corner) + 1);
-    }
-    float length = std::max(std::min(maxDistance, reach), 1e-4f);
-    struct Marker : btBroadphaseRayCallback {
-        long long mark;
-        bool process(const btBroadphaseProxy* proxy) override {
-            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (const Proxy* p = o ? Of(o) : nullptr)
-                for (const Part& part : p->parts)
-                    if (!part.life.expired()) part.collider->_rayMark = mark;
-            return true;
-        }
-    } marker;
-    marker.mark = mark;
-    const float along[3] = {dir.x, dir.y, dir.z};
-    for (int i = 0; i < 3; ++i) {
-        marker.m_rayDirectionInverse[i] = along[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / along[i];
-        marker.m_signs[i] = marker.m_rayDirectionInverse[i] < 0;
-    }
-    marker.m_lambda_max = length;
-    broadphase.rayTest(B(ray.origin), B(ray.origin + dir * length), marker);
-    return mark;
-}
-
-void PhysicsWorld::Clear() {
-    _impl->Clear();
-    ++_settled;  // nothing is settled in an empty world
-}
+void PhysicsWorld::Clear() { _impl->Clear(); }
 
 }  // namespace engine

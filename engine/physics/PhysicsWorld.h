@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -34,17 +33,6 @@ public:
     bool IgnoresLayers(int a, int b) const;
     void SetGravity(Vector3 g);
 
-    // The ray casts' broad phase. Marks the colliders whose boxes in the body world the ray
-    // crosses within `maxDistance` (in the body world's held places) and returns the mark;
-    // 0 for a ray of no direction, which passes nothing by.
-    long long MarkAlongRay(const Ray& ray, float maxDistance);
-    // Whether a cast with this mark may pass the collider by: its place in the body world is
-    // current as of the last step (a still collider alone, or part of a sleeping body), it
-    // has not been switched on or off since, and the ray did not come near its box.
-    bool PassesBy(const Collider& c, long long mark) const {
-        return mark != 0 && c._settledIn == _settled && c._rayMark != mark;
-    }
-
     // One step of `seconds`; called by the fixed step.
     void Step(float seconds);
     void Clear();
@@ -53,11 +41,7 @@ public:
 
 private:
     PhysicsWorld();
-    // Marks the colliders whose places in the body world are current after a step.
-    void MarkSettled();
     std::unique_ptr<Impl> _impl;
-    long long _settled = 0;  // steps taken; a collider marked with it is settled
-    long long _rays = 0;     // ray casts through the broad phase
 };
 
 }  // namespace engine

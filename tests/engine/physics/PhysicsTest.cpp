@@ -1,14 +1,10 @@
 // Ray casts against colliders on named layers: what is hit, where and how far.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <random>
-#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayGeometry.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/core/Runtime.h"
 
 using namespace engine;
@@ -145,75 +141,6 @@ TEST_F(RayCasts, SpheresAndCapsulesStayRoundWhenScaled) {
     Ray along{{0, -10, 0}, {0, 1, 0}};            // up its axis: the bottom cap
     ASSERT_TRUE(Physics::Raycast(along, hit));
     EXPECT_NEAR(hit.distance, 8, 1e-4f);
-}
-
-// A town of still colliders, resting bodies, a mover, one switched off and one new since the
-// last step: casts through the body world's broad phase find what testing each collider finds.
-TEST_F(RayCasts, CastsOverManyCollidersFindWhatTestingEachFinds) {
-    std::mt19937 random(11);
-    auto between = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-    std::vector<Collider*> all;
-    for (int x = 0; x < 20; ++x)
-        for (int z = 0; z < 20; ++z) {
-            Vector3 at{x * 3.f, between(-1, 1), z * 3.f};
-            Collider* c = nullptr;
-            switch ((x + z) % 3) {
-                case 0: c = &Make<BoxCollider>("Box", at); break;
-                case 1: c = &Make<SphereCollider>("Ball", at); break;
-                default: c = &Make<CapsuleCollider>("Pill", at); break;
-            }
-            c->transform().SetLocalEulerAngles({between(0, 90), between(0, 90), 0});
-            c->transform().localScale = {between(0.5f, 2), between(0.5f, 2), between(0.5f, 2)};
-            c->isTrigger = (x * 7 + z) % 11 == 0;
-            all.push_back(c);
-        }
-    std::vector<Rigidbody*> bodies;
-    for (int i = 0; i < 6; ++i) {
-        auto& box = Make<BoxCollider>("Crate", {i * 9.f + 1.5f, 3, 30});
-        auto& body = box.gameObject().AddComponent<Rigidbody>();
-        body.useGravity = false;
-        bodies.push_back(&body);
-        all.push_back(&box);
-    }
-    Collider& mover = *all[45];
-    Collider& off = *all[200];
-    for (int i = 0; i < 200; ++i) Runtime::Get().Step(1.0 / 60);
-    for (Rigidbody* b : bodies) ASSERT_TRUE(b->IsSleeping());
-    mover.transform().localPosition += Vector3{1.5f, 0, 0};
-    Runtime::Get().Step(1.0 / 60);
-    off.SetEnabled(false);
-    all.push_back(&Make<BoxCollider>("New", {31, 0, 31}));
-
-    // Every collider tested in turn, nearest first; the nearest wins ties.
-    auto expected = [&](const Ray& ray, float reach, bool triggers) {
-        std::vector<RaycastHit> hits;
-        RaycastHit h;
-        for (Collider* c : all)
-            if (c->enabled() && (triggers || !c->isTrigger) && c->Raycast(ray, h, reach)) hits.push_back(h);
-        std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
-        return hits;
-    };
-    int hitCount = 0;
-    for (int i = 0; i < 300; ++i) {
-        Ray ray{{between(-10, 70), between(-5, 5), between(-10, 70)},
-                Vector3{between(-1, 1), between(-0.3f, 0.3f), between(-1, 1)}.normalized()};
-        if (i % 10 == 0) ray.direction = {0, -1, 0};  // straight down, as a ground probe
-        if (i % 10 == 0) ray.origin.y = 8;
-        float reach = i % 3 == 0 ? Physics::Infinity : between(1, 40);
-        bool triggers = i % 2 == 0;
-        auto q = triggers ? QueryTriggerInteraction::Collide : QueryTriggerInteraction::Ignore;
-        auto want = expected(ray, reach, triggers);
-        auto got = Physics::RaycastAll(ray, reach, Physics::AllLayers, q);
-        ASSERT_EQ(got.size(), want.size()) << "ray " << i;
-        for (size_t k = 0; k < got.size(); ++k) EXPECT_NEAR(got[k].distance, want[k].distance, 1e-5f) << "ray " << i;
-        RaycastHit hit;
-        ASSERT_EQ(Physics::Raycast(ray, hit, reach, Physics::AllLayers, q), !want.empty()) << "ray " << i;
-        if (want.empty()) continue;
-        ++hitCount;
-        EXPECT_EQ(hit.collider, want[0].collider) << "ray " << i;
-        EXPECT_FLOAT_EQ(hit.distance, want[0].distance) << "ray " << i;
-    }
-    EXPECT_GT(hitCount, 40);  // many rays meet something
 }
 
 TEST(RayGeometry, RaysThatStartInsideDoNotHit) {
