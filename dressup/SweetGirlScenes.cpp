@@ -30,15 +30,15 @@ struct Variant {
     int price;
 };
 
-// A garment: its shapes under `body` (one slot "Cloth" over all of them), hidden until worn.
+// A garment: its shapes under `parent` (one slot "Cloth" over all of them), hidden until worn.
 struct Piece {
     PrimitiveType shape;
     Vector3 at, size;
 };
 
-ClothItem Garment(Transform& body, const std::string& name, std::initializer_list<Piece> shapes,
+ClothItem Garment(Transform& parent, const std::string& name, std::initializer_list<Piece> shapes,
                   std::initializer_list<Variant> variants) {
-    GameObject& g = GameObject::Create(name, &body);
+    GameObject& g = GameObject::Create(name, &parent);
     std::vector<MeshRenderer*> parts;
     for (const Piece& p : shapes)
         parts.push_back(&CreatePrimitive(name + "Part", p.shape, &g.transform(), p.at, p.size, Color::white()));
@@ -84,6 +84,7 @@ Swapper& AddSwapper(GameObject& girl) {
         Garment(body, "OnePiece", {{P::Sphere, {0, 0.85f, -0.03f}, {1.32f, 1.35f, 1.24f}}},
                 {{"Rose dress", 0xFF4F9A, 40}, {"Sky dress", 0x7FD3FF, 55}, {"Gold dress", 0xFFB703, 80}})}));
     cloths.back().hideCloth = {Top, Trousers};
+    cloths.back().showCloth = {Bag};  // a dress comes with a little bag
     cloths.push_back(MakeCategory("Shoes", true, {
         Garment(body, "Shoes", {{P::Sphere, {-0.3f, 0.14f, -0.2f}, {0.46f, 0.3f, 0.64f}},
                                 {P::Sphere, {0.3f, 0.14f, -0.2f}, {0.46f, 0.3f, 0.64f}}},
@@ -94,6 +95,12 @@ Swapper& AddSwapper(GameObject& girl) {
         Garment(body, "SunHat", {{P::Cylinder, {0, 2.55f, 0.05f}, {1.0f, 0.08f, 1.0f}},
                               {P::Cylinder, {0, 2.7f, 0.05f}, {0.6f, 0.16f, 0.6f}}},
                 {{"Sun hat", 0xF2D49B, 45}})}));
+    // In her right hand, so that it swings with her arm.
+    Transform& hand = *body.Find("ArmR");
+    cloths.push_back(MakeCategory("Bag", false, {
+        Garment(hand, "Handbag", {{P::Box, {0.3f, -0.8f, -0.12f}, {0.42f, 0.34f, 0.16f}},
+                                  {P::Box, {0.3f, -0.56f, -0.12f}, {0.24f, 0.16f, 0.05f}}},
+                {{"Lilac bag", 0xB892FF, 0}, {"Sky bag", 0x7FD3FF, 15}, {"Gold bag", 0xFFB703, 30}})}));
 
     auto& swapper = girl.AddComponent<Swapper>();
     swapper.SavePath = "SweetGirl";
@@ -127,11 +134,11 @@ void BuildDress() {
     select.Stretch();
     select.raycastTarget = false;
     menu.SelectPanel = &select.gameObject();
-    const char* captions[] = {"Tops", "Trousers", "Dress", "Shoes", "Hair"};
-    const Color colours[] = {Berry, Sky, Sun, Grass, Paper};
-    for (int i = 0; i < 5; ++i)
+    const char* captions[] = {"Tops", "Trousers", "Dress", "Shoes", "Hair", "Bag"};
+    const Color colours[] = {Berry, Sky, Sun, Grass, Paper, Berry};
+    for (int i = 0; i <= Bag; ++i)
         AddCallButton(select.transform(), menu, "ClickClothes", std::to_string(i), captions[i], {0, 0.5f},
-                      {120, 200 - float(i) * 100}, {200, 86}, colours[i]);
+                      {120, 195 - float(i) * 92}, {200, 82}, colours[i]);
 
     // The clothes panel along the bottom: previous, the choice's name and price, next, wear, buy.
     auto& clothes = ui::Create<ui::Panel>("ClothesPanel", t);

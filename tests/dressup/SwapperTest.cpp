@@ -1,12 +1,14 @@
 // The sweet girl's outfit swapper through her dress scene and her home: the very
 // first start, choices numbered across garments, the one-piece dress taking the top
-// and trousers off, taking off, browsing round, buying, and bad category numbers.
+// and trousers off and bringing its bag, taking off, browsing round, buying, and
+// bad category numbers.
 #include <gtest/gtest.h>
 
 #include "dressup/Swapper.h"
 #include "dressup/UIDressGirl.h"
 #include "engine/core/Log.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/render/MaterialSlots.h"
 #include "engine/ui/UI.h"
 #include "shell/PlayerPrefsKey.h"
 #include "tests/dressup/Wardrobe.h"
@@ -30,6 +32,19 @@ struct SweetGirl : testing::Wardrobe {
     static void Press(Game& game, const std::string& button) {
         game.Click("//" + button);
         game.RunFrames(1);
+    }
+    // The colour `garment` is shown in: its variant's.
+    static Color Colour(Game& game, const std::string& garment) {
+        auto material = game.Find("//" + garment)->GetComponent<MaterialSlots>()->material(0);
+        return material ? material->color : Color::clear();
+    }
+    static void Home(Game& game) {
+        SceneManager::LoadScene("GameScene");
+        game.RunFrames(2);
+    }
+    static void Dress(Game& game) {
+        SceneManager::LoadScene("DressScene");
+        game.RunFrames(2);
     }
 };
 
@@ -110,6 +125,55 @@ TEST_F(SweetGirl, WearingTheDressTakesTopAndTrousersOffAndTakingItOffBringsThemB
     EXPECT_EQ(game.Field("//ToggleSprite", "Image.sprite"), "Cancel-Cloakroom");
 }
 
+TEST_F(SweetGirl, TheDressBringsItsBagOnlyWhenNoneIsCarriedAndTakingTheDressOffTakesTheBagToo) {
+    struct Row {
+        bool skyBagFirst;  // she has bought and carries the sky bag before the dress
+        int bag;           // the bag stored once the dress is worn
+        std::uint32_t colour;
+    };
+    for (const Row& r : {Row{false, 0, 0xB892FF}, Row{true, 1, 0x7FD3FF}}) {
+        SCOPED_TRACE(r.skyBagFirst);
+        auto game = Start("sweetgirl", "", [] { PlayerPrefsKey::AddGameCoins(100); });
+        EXPECT_EQ(Pref("SweetGirlBag"), -1);
+        EXPECT_FALSE(game.Active("//Handbag"));
+        if (r.skyBagFirst) {
+            Press(game, "ClickClothes_5");
+            Press(game, "ChangeNext");
+            Press(game, "ClickBuy");  // 15 coins; bought is worn
+            EXPECT_EQ(Pref("SweetGirlBag"), 1);
+        }
+        Press(game, "ClickClothes_2");
+        EXPECT_TRUE(game.Active("//OnePiece"));  // the preview shows the dress with the bag
+        EXPECT_TRUE(game.Active("//Handbag"));
+        EXPECT_EQ(Colour(game, "Handbag"), Color::Hex(r.colour));
+        Press(game, "ClickBuy");
+        Press(game, "WearButton");
+        EXPECT_EQ(Pref("SweetGirlDress"), 0);
+        EXPECT_EQ(Pref("SweetGirlBag"), r.bag);
+        EXPECT_EQ(Pref("SweetGirlTop"), -1);
+
+        Home(game);
+        EXPECT_TRUE(game.Active("//OnePiece"));
+        EXPECT_TRUE(game.Active("//Handbag"));
+        EXPECT_EQ(Colour(game, "Handbag"), Color::Hex(r.colour));
+        EXPECT_FALSE(game.Active("//TShirt"));
+
+        // Off with the dress: the bag goes with it, the top and trousers come back.
+        Dress(game);
+        Press(game, "ClickClothes_2");
+        Press(game, "WearButton");
+        EXPECT_EQ(Pref("SweetGirlDress"), -1);
+        EXPECT_EQ(Pref("SweetGirlBag"), -1);
+        EXPECT_EQ(Pref("SweetGirlTop"), 0);
+        EXPECT_EQ(Pref("SweetGirlBag1"), r.skyBagFirst ? 1 : 12345);  // a bought bag is still hers
+        Home(game);
+        EXPECT_FALSE(game.Active("//OnePiece"));
+        EXPECT_FALSE(game.Active("//Handbag"));
+        EXPECT_TRUE(game.Active("//TShirt"));
+        EXPECT_TRUE(game.Active("//Trousers"));
+    }
+}
+
 TEST_F(SweetGirl, TakingOffACategoryThatHidesNothingLeavesItsChoiceZero) {
     auto game = After([] {
         PlayerPrefs::SetInt("SweetGirlShoes", 2);
@@ -174,7 +238,7 @@ TEST_F(SweetGirl, AnUnwornCategoryPreviewsItsFirstChoiceWithTheToggleAtNotWorn) 
 
 TEST_F(SweetGirl, ACategoryNumberThatNamesNoneChangesNothing) {
     auto game = Start("sweetgirl");
-    for (const char* arg : {"5", "-1", "top", ""}) {
+    for (const char* arg : {"6", "-1", "top", ""}) {
         SCOPED_TRACE(arg);
         int warnings = Log::Count("UIDressGirl");
         game.Find("//UIDressGirl")->GetComponent<UIDressGirl>()->ClickClothes(arg);
