@@ -499,15 +499,7 @@ TEST_F(Clown, TheRedNoseHonksAtOnceAndTheGiggleFollowsAfterItsDelay) {
 
 TEST_F(Clown, FromTheHomesDressButtonAnOutfitIsBoughtWornAtHomeAndKeptAfterARestart) {
     const std::string dir = testing::MakeTempDir();
-    auto home = [&dir] {
-        Game::Options o;
-        o.app = "clown";
-        o.scene = "GameScene";
-        o.dataDir = dir;
-        auto game = Game::Start(o);
-        game.RunFrames(1);
-        return game;
-    };
+    auto home = [&dir] { return StartOn(dir, "clown", "GameScene"); };
     {
         auto game = home();
         game.Click("//GoDress");

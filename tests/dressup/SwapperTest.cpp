@@ -1,7 +1,7 @@
 // The sweet girl's outfit swapper through her dress scene and her home: the very
 // first start, choices numbered across garments, the one-piece dress taking the top
-// and trousers off and bringing its bag, taking off, browsing round, buying, and
-// bad category numbers.
+// and trousers off and bringing its bag, taking off, browsing round, buying, the
+// coin offer, what home and the next start show, and bad category numbers.
 #include <gtest/gtest.h>
 
 #include "dressup/Swapper.h"
@@ -219,6 +219,78 @@ TEST_F(SweetGirl, BuyingWithCoinsEqualToThePriceAndWithTooFew) {
     }
 }
 
+TEST_F(SweetGirl, TheCoinOfferOpensFromTheBarAndForATooDearGarmentAndOnlyAWatchedVideoPays) {
+    auto game = Start("sweetgirl");  // 50 coins
+    auto& ads = Ads();
+    Press(game, "ClickAddCoin");
+    EXPECT_TRUE(game.Active("//AddCoinPanel"));
+    Press(game, "WatchAds");  // no video ready: nothing
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50);
+    Press(game, "CloseAddCoin");
+    EXPECT_FALSE(game.Active("//AddCoinPanel"));
+
+    Press(game, "ClickClothes_0");
+    Press(game, "ChangePrevious");  // the purple blouse, 60 coins
+    Press(game, "ClickBuy");
+    EXPECT_TRUE(game.Active("//AddCoinPanel"));
+    EXPECT_EQ(Pref("SweetGirlTop4"), 12345);
+    ads.SetReady(AdType::Rewarded, true);
+    ads.result = ShowResult::Skipped;
+    Press(game, "WatchAds");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50);
+    ads.result = ShowResult::Finished;
+    Press(game, "WatchAds");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 70);
+    EXPECT_EQ(game.Text("//CoinLabel"), "70");
+    EXPECT_EQ(ads.shows.size(), 2u);
+    Press(game, "CloseAddCoin");
+    EXPECT_FALSE(game.Active("//AddCoinPanel"));
+    Press(game, "ClickBuy");  // affordable now
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 10);
+    EXPECT_EQ(game.Text("//CoinLabel"), "10");
+    EXPECT_EQ(Pref("SweetGirlTop"), 4);
+    EXPECT_FALSE(game.Active("//AddCoinPanel"));
+}
+
+TEST_F(SweetGirl, FromTheHomesDressButtonAGarmentIsBoughtWornAtHomeAndKeptAfterARestart) {
+    const std::string dir = testing::MakeTempDir();
+    auto home = [&dir] { return StartOn(dir, "sweetgirl", "GameScene"); };
+    const Color mint = Color::Hex(0x7FE0C0);
+    {
+        auto game = home();
+        EXPECT_TRUE(game.Active("//TShirt"));
+        game.Click("//GoDress");
+        game.RunFrames(2);
+        ASSERT_EQ(game.SceneName(), "DressScene");
+        Press(game, "ClickClothes_0");
+        Press(game, "ChangePrevious");
+        Press(game, "ChangePrevious");
+        ASSERT_EQ(game.Text("//ShowLabel"), "Mint blouse");  // 30 of the 50 coins a player starts with
+        Press(game, "ClickBuy");
+        Press(game, "ClickBackToHome");
+        game.RunFrames(2);
+        ASSERT_EQ(game.SceneName(), "GameScene");
+        EXPECT_EQ(game.Text("//CoinLabel"), "20");
+        EXPECT_TRUE(game.Active("//Blouse"));
+        EXPECT_FALSE(game.Active("//TShirt"));
+        EXPECT_EQ(Colour(game, "Blouse"), mint);
+    }
+    {
+        auto game = home();  // the app started again on the same data
+        EXPECT_EQ(game.Text("//CoinLabel"), "20");
+        EXPECT_TRUE(game.Active("//Blouse"));
+        EXPECT_FALSE(game.Active("//TShirt"));
+        EXPECT_EQ(Colour(game, "Blouse"), mint);
+        game.Click("//GoDress");
+        game.RunFrames(2);
+        Press(game, "ClickClothes_0");  // opens on the blouse she wears, hers to wear
+        EXPECT_EQ(game.Text("//ShowLabel"), "Mint blouse");
+        EXPECT_EQ(Toggle(game).value, 0);
+        EXPECT_TRUE(game.Active("//ClickConfirm"));
+    }
+    testing::RemoveDir(dir);
+}
+
 TEST_F(SweetGirl, AnUnwornCategoryPreviewsItsFirstChoiceWithTheToggleAtNotWorn) {
     auto game = Start("sweetgirl");
     Press(game, "ClickClothes_4");
@@ -245,6 +317,11 @@ TEST_F(SweetGirl, ACategoryNumberThatNamesNoneChangesNothing) {
         game.RunFrames(1);
         EXPECT_GT(Log::Count("UIDressGirl"), warnings);
         EXPECT_FALSE(game.Active("//ClothesPanel"));
+        EXPECT_EQ(game.Field("//UIDressGirl", "UIDressGirl.CurrentClothesType"), "-1");
+        const std::pair<const char*, int> outfit[] = {{"SweetGirlTop", 0},   {"SweetGirlTrousers", 0},
+                                                      {"SweetGirlDress", -1}, {"SweetGirlShoes", 0},
+                                                      {"SweetGirlHair", -1},  {"SweetGirlBag", -1}};
+        for (const auto& [key, worn] : outfit) EXPECT_EQ(Pref(key), worn) << key;  // as the first start left it
     }
 }
 

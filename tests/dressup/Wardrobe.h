@@ -35,6 +35,16 @@ struct Wardrobe : ::testing::Test {
         }
         return game;
     }
+    // Starts `scene` of `app` on the data folder `dataDir`, as the app starting again would.
+    static Game StartOn(const std::string& dataDir, const std::string& app, const std::string& scene) {
+        Game::Options o;
+        o.app = app;
+        o.scene = scene;
+        o.dataDir = dataDir;
+        Game game = Game::Start(o);
+        game.RunFrames(1);
+        return game;
+    }
     static ScriptedAdProvider& Ads() {
         auto& service = engine::GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
         auto provider = std::make_shared<ScriptedAdProvider>();
