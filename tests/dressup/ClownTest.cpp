@@ -176,6 +176,85 @@ TEST_F(Clown, BuyingAPieceTakesItsPriceChoosesItAndWithOneCoinShortOpensTheOffer
     }
 }
 
+TEST_F(Clown, WearTakesOnlyAnOwnedPieceAndBuyingAnOwnedOneAgainCostsNothing) {
+    auto game = Dress([] { SetCoins(100); });
+    auto coinSounds = [] {
+        int n = 0;
+        for (const PlayRecord& r : Mixer().Record()) n += r.clip == "Coin";
+        return n;
+    };
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonRight");  // the top hat, 30 coins, not bought: "Wear" is hidden
+    ASSERT_FALSE(game.Active("//ButtonOk"));
+    Info().ButtonOk();  // a tap that reaches it all the same
+    game.RunFrames(1);
+    EXPECT_TRUE(game.Active("//PanelFurniture"));  // still browsing, the hat still a preview
+    EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
+    EXPECT_EQ(Text("PlayerHair"), "(none)");
+    EXPECT_EQ(Pref("ClownHair_2IsSelect"), 0);
+    EXPECT_EQ(Pref("ClownHair_2IsBuy"), 12345);
+    EXPECT_EQ(Pref("ClownHair_1IsSelect"), 1);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 100);
+
+    Mixer().ClearRecord();
+    Press(game, "ButtonBuy");
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 70);
+    EXPECT_EQ(coinSounds(), 1);
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonLeft");
+    Press(game, "ButtonOk");  // back to the curls
+    EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_1");
+
+    // The bought hat again through "Buy": taken, not paid for twice, no coin sound.
+    Press(game, "ButtonClick_0");
+    Press(game, "ButtonRight");
+    ASSERT_FALSE(game.Active("//ButtonBuy"));
+    Mixer().ClearRecord();
+    Info().ButtonBuy();
+    game.RunFrames(1);
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 70);
+    EXPECT_EQ(coinSounds(), 0);
+    EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_2");
+    EXPECT_EQ(Pref("ClownHair_2IsSelect"), 1);
+    EXPECT_EQ(Pref("ClownHair_1IsSelect"), 0);
+    EXPECT_FALSE(game.Active("//PanelFurniture"));
+    EXPECT_EQ(Worn(game, "HairPoint"), "Hair_2");
+}
+
+TEST_F(Clown, BuyingWithNoCategoryOpenOnlyOpensTheNotReadyPanel) {
+    auto game = Dress([] { SetCoins(100); });
+    Info().ButtonBuy();
+    game.RunFrames(1);
+    EXPECT_TRUE(game.Active("//PanelGoldNotUnlock"));
+    EXPECT_FALSE(game.Active("//AddCoinPanel"));
+    EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 100);
+    for (const char* key : {"PlayerHair", "PlayerFace", "PlayerTie", "PlayerSkin", "PlayerFeet"})
+        EXPECT_EQ(Text(key), "(none)") << key;
+    EXPECT_EQ(Pref("ClownHair_2IsBuy"), 12345);
+    EXPECT_EQ(Worn(game, "HairPoint"), "Hair_1");
+    Press(game, "ButtonCloseNotUnlock");
+    EXPECT_FALSE(game.Active("//PanelGoldNotUnlock"));
+}
+
+TEST_F(Clown, APiecePricedZeroOrBelowIsBoughtAtItsSetUpAndTakenForNothing) {
+    for (int price : {0, -1}) {
+        SCOPED_TRACE(price);
+        auto game = Dress([] { SetCoins(50); });
+        ClownPieces::Category(FurnitureType::Hair)->furnituredatas[1]->furniture_price = price;  // the top hat
+        SceneManager::LoadScene("DressScene");
+        game.RunFrames(2);
+        EXPECT_EQ(Pref("ClownHair_2IsBuy"), 1);
+        Press(game, "ButtonClick_0");
+        Press(game, "ButtonRight");
+        EXPECT_TRUE(game.Active("//ButtonOk"));
+        EXPECT_FALSE(game.Active("//ButtonBuy"));
+        Info().ButtonBuy();  // even through "Buy", no coins change hands
+        game.RunFrames(1);
+        EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50);
+        EXPECT_EQ(Text("PlayerHair"), "Hair/Hair_2");
+    }
+}
+
 TEST_F(Clown, AVideoWatchedToTheEndFromTheTooDearOfferPaysForThePieceAndALeftSceneGetsNothing) {
     auto game = Dress([] { SetCoins(15); });
     // The logo's ad service stays for the run: it takes the scripted provider.
