@@ -20,15 +20,17 @@ int UISelectBG::Count() const { return int(IsDynamicLoading ? SpritePath.size() 
 void UISelectBG::Start() {
     if (engine::GameObject* bg = engine::GameObject::FindWithTag("BG"))
         if (auto* r = bg->GetComponent<engine::SpriteRenderer>()) SpriteBG = r;
-    // Other scenes write "BGIndex" too: one that names no background leaves the home as built.
+    // Other scenes write "BGIndex" too: one that names no background shows the default
+    // background, backdrop and walk picture alike, and is left in the store as it is.
     int index = engine::PlayerPrefs::GetInt(PrefKeys::BGIndex, DefaultIndex);
-    if (StoredNumberInRange(index, Count(), PrefKeys::BGIndex, "UISelectBG")) Show(index);
+    if (!StoredNumberInRange(index, Count(), PrefKeys::BGIndex, "UISelectBG")) index = DefaultIndex;
+    if (Valid(index)) Show(index);
 }
 
 void UISelectBG::SelectBG(const std::string& text) {
-    Click();
     int index = 0;
-    if (!ItemNumber(text, Count(), index, "UISelectBG")) return;
+    if (!ItemNumber(text, Count(), index, "UISelectBG")) return;  // silent: nothing was chosen
+    Click();
     engine::PlayerPrefs::SetInt(PrefKeys::BGIndex, index);
     Show(index);
 }

@@ -3,8 +3,9 @@
 // button's picture follow the background stored under "BGIndex" (default
 // DefaultIndex), which the home menu's "Walk" also reads. SelectBG stores a new
 // one and shows it; ChangeState slides the chooser's panel down ("Move") and
-// back up ("Back"). A stored or asked index that names no background, or a
-// text that is no number, is warned about and changes nothing.
+// back up ("Back"). An asked index that names no background, or a text that is
+// no number, is warned about and changes nothing, without a click; a stored one
+// is warned about and the default background shown.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     std::vector<std::string> TextureSet;              // the toggle's pictures: [0] menu up, [1] menu down
     engine::Animator* UIMove = nullptr;               // the chooser panel's animator ("Move", "Back")
     int DefaultIndex = 0;                             // the background before any choice
-    engine::AudioSource* AudioSet = nullptr;          // plays ClickAudio on each press
+    engine::AudioSource* AudioSet = nullptr;          // plays ClickAudio on each press that does something
     std::shared_ptr<engine::AudioClip> ClickAudio;
     // state
     bool IsDown = false;   // the chooser panel is down

@@ -1,13 +1,15 @@
 // The home's background chooser and the random backdrop, through the cat's home and
 // dress scene: choosing stores "BGIndex" and changes the backdrop and the walk
 // button's picture, the toggle slides the chooser down and up, bad numbers change
-// nothing, and the choice is still there at the next start.
+// nothing and make no sound, and the choice is still there at the next start.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "dressup/BGManager.h"
 #include "dressup/UISelectBG.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/PlayerPrefs.h"
@@ -70,22 +72,32 @@ TEST_F(Backgrounds, TheToggleSlidesTheChooserDownWithMoveAndUpWithBack) {
     EXPECT_NEAR(ChooserY(game), up, 1);
 }
 
-TEST_F(Backgrounds, NumbersThatNameNoBackgroundChangeNothingAndStoreNothing) {
+TEST_F(Backgrounds, NumbersThatNameNoBackgroundChangeNothingStoreNothingAndMakeNoSound) {
+    auto clicks = [] {
+        int n = 0;
+        for (const PlayRecord& r : Mixer().Record()) n += r.clip == "Click";
+        return n;
+    };
     for (const char* arg : {"5", "-1", "two", "", "2x"}) {
         SCOPED_TRACE(arg);
         auto game = Home();
+        Mixer().ClearRecord();
         game.Click("//SelectBG_3");
         game.RunFrames(1);
+        EXPECT_EQ(clicks(), 1);  // a choice clicks
+        Mixer().ClearRecord();
         int warnings = Log::Count("UISelectBG");
         game.Find("//UISelectBG")->GetComponent<UISelectBG>()->SelectBG(arg);
         game.RunFrames(1);
         EXPECT_EQ(PlayerPrefs::GetInt("BGIndex"), 3);
         EXPECT_EQ(Backdrop(game), "Backgrounds/BG_3");
+        EXPECT_EQ(WalkPicture(game), "Backgrounds/Walk_3");
         EXPECT_GT(Log::Count("UISelectBG"), warnings);
+        EXPECT_EQ(clicks(), 0);
     }
 }
 
-TEST_F(Backgrounds, AStoredIndexOutOfRangeIsWarnedAboutAndTheHomeKeepsItsDefault) {
+TEST_F(Backgrounds, AStoredIndexOutOfRangeIsWarnedAboutAndTheHomeShowsTheDefaultBackground) {
     for (int stored : {7, -2}) {
         SCOPED_TRACE(stored);
         std::string dir = testing::MakeTempDir();
@@ -96,7 +108,8 @@ TEST_F(Backgrounds, AStoredIndexOutOfRangeIsWarnedAboutAndTheHomeKeepsItsDefault
         {
             auto game = Home(dir);
             EXPECT_EQ(Backdrop(game), "Backgrounds/BG_0");
-            EXPECT_EQ(WalkPicture(game), "");
+            EXPECT_EQ(WalkPicture(game), "Backgrounds/Walk_0");
+            EXPECT_EQ(game.Field("//UISelectBG", "UISelectBG.BGIndex"), "0");
             EXPECT_EQ(PlayerPrefs::GetInt("BGIndex"), stored);  // never written back
             EXPECT_GE(Log::Count("UISelectBG: stored BGIndex"), 1);
         }
