@@ -12,13 +12,12 @@ using namespace engine;
 using namespace MenuWidgets;
 
 namespace {
-constexpr int kCount = 5;
 constexpr float kRaised = 0;     // the chooser's rest: its bottom edge on the screen's top edge
 constexpr float kDrop = -130;    // how far "Move" brings it down: just on the screen, clear of the buttons below
 
 std::vector<std::string> Numbered(const std::string& stem) {
     std::vector<std::string> names;
-    for (int i = 0; i < kCount; ++i) names.push_back("Backgrounds/" + stem + std::to_string(i));
+    for (int i = 0; i < Backgrounds::Count; ++i) names.push_back("Backgrounds/" + stem + std::to_string(i));
     return names;
 }
 
@@ -79,7 +78,7 @@ void AddChooser() {
     chooser.UIMove = &panel.gameObject().AddComponent<Animator>();
     chooser.UIMove->controller = SlideController();
     std::vector<std::string> pictures = Pictures();
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < Count; ++i) {
         auto& b = AddCallButton(panel.transform(), chooser, "SelectBG", std::to_string(i), "", {0.5f, 0.5f},
                                 {-340 + float(i) * 170, 0}, {150, 84});
         b.sprite = pictures[size_t(i)];

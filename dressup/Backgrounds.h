@@ -12,6 +12,9 @@ class GameObject;
 
 namespace Backgrounds {
 
+// How many backgrounds the chooser offers; the home menu's "Walk" has a walk scene for each.
+inline constexpr int Count = 5;
+
 // The backgrounds' pictures by sprite name, in chooser order ("Backgrounds/BG_0", ...).
 std::vector<std::string> Pictures();
 // The walk button's picture for each background.

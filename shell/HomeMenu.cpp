@@ -5,6 +5,7 @@
 
 #include "ads/ItemLoader.h"
 #include "ads/MoreAppsHandler.h"
+#include "dressup/Backgrounds.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/ui/ListView.h"
@@ -67,8 +68,8 @@ void BuildMainPanel(Transform& root, UIOutDoor& menu, ScreenShotControl& photo, 
         AddCallButton(t, menu, "GoEat", "", "Eat", {1, 0.5f}, row(1) - Vector2{size.x + 10, 0}, size, Grass);
     auto& walk = GameObject::Create("WalkChange", &root).AddComponent<UIChangeScene>();
     walk.NextSceneName = "WalkScene";
-    // One walk scene per home background (the default app's home has five).
-    walk.WalkSceneNames = {"WalkScene", "WalkScene", "WalkScene", "WalkScene", "WalkScene"};
+    // One walk scene for each background the chooser can store.
+    walk.WalkSceneNames.assign(Backgrounds::Count, "WalkScene");
     AddButton(t, "ChangeScene_WalkScene", "Park", {1, 0.5f}, row(2), size).AddCall(&walk, "ChangeScene");
     // Straight to the walk scene of the chosen background, without the tips screen.
     AddCallButton(t, walk, "GoWalkScene", "", "Walk", {1, 0.5f}, row(3), size, Grass);

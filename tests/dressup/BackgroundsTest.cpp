@@ -1,7 +1,8 @@
 // The home's background chooser and the random backdrop, through the cat's home and
 // dress scene: choosing stores "BGIndex" and changes the backdrop and the walk
-// button's picture, the toggle slides the chooser down and up, bad numbers change
-// nothing and make no sound, and the choice is still there at the next start.
+// button's picture, every background has its walk scene, the toggle slides the
+// chooser down and up, bad numbers change nothing and make no sound, and the
+// choice is still there at the next start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +55,27 @@ TEST_F(Backgrounds, AFreshHomeShowsTheDefaultAndChoosingTwoStoresAndShowsIt) {
     game.Click("//GoWalkScene");
     game.RunFrames(2);
     EXPECT_EQ(game.SceneName(), "WalkScene");
+}
+
+TEST_F(Backgrounds, EveryBackgroundOnOfferTakesWalkToTheWalkScene) {
+    auto game = Home();
+    const int offered = int(game.Find("//UISelectBG")->GetComponent<UISelectBG>()->SpriteSet.size());
+    ASSERT_GT(offered, 0);
+    for (int i = 0; i < offered; ++i) {
+        SCOPED_TRACE(i);
+        game.Click("//ChangeState");
+        game.RunSeconds(0.6);
+        game.Click("//SelectBG_" + std::to_string(i));
+        game.RunFrames(1);
+        ASSERT_EQ(PlayerPrefs::GetInt("BGIndex"), i);
+        game.Click("//GoWalkScene");
+        game.RunFrames(2);
+        EXPECT_EQ(game.SceneName(), "WalkScene");
+        game.Click("//ExitThemePark");
+        game.RunFrames(2);
+        ASSERT_EQ(game.SceneName(), "GameScene");
+        game.RunSeconds(0.6);
+    }
 }
 
 TEST_F(Backgrounds, TheToggleSlidesTheChooserDownWithMoveAndUpWithBack) {
