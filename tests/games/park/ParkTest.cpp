@@ -5,6 +5,7 @@
 #include "ads/MobileAdsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
@@ -222,43 +223,122 @@ TEST(Park, TheCarouselEndsByItselfAfterItsTurn) {
     game.RunFrames(3);
     game.Click("//ClickEnter");
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
-    game.RunSeconds(9.8);
+    // Its ten-second turn ends by pressing its own exit, which leaves a second later.
+    game.RunSeconds(9.9);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.exitPending"), "false");
+    game.RunSeconds(0.2);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.exitPending"), "true");
+    game.RunSeconds(0.8);
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
-    game.RunSeconds(0.3);
+    game.RunSeconds(0.2);
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "false");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 20);
+    EXPECT_TRUE(game.Active("//Main Camera"));
 }
+
+namespace {
+// A seed whose first whole number from 0 to 2 is `draw`.
+uint64_t SeedDrawing(int draw) {
+    for (uint64_t seed = 1;; ++seed) {
+        Random::InitState(seed);
+        if (Random::Range(0, 3) == draw) return seed;
+    }
+}
+
+// The Off button of the ridden wheel pressed (twice with `twice`); from just before the exit's
+// delay ends, every frame's draws start as `seed`'s, until the ride is left or an ad shows.
+void PressOff(testing::Game& game, testing::ScriptedAdProvider& ads, uint64_t seed, bool twice = false) {
+    game.Click("//ExitFerrisWheel");
+    if (twice) game.Click("//ExitFerrisWheel");
+    game.RunSeconds(0.9);
+    for (int i = 0; i < 30 && Wheel(game).IsPlay && ads.shows.empty(); ++i) {
+        Random::InitState(seed);
+        game.RunFrames(1);
+    }
+}
+
+// The wheel ridden for ten coins with the ad service on and the given ads ready.
+testing::Game RideTheWheelWithAds(testing::ScriptedAdProvider*& ads, bool interstitial, bool video) {
+    auto game = StartPark("2026-05-04T09:30:00", 10);
+    ads = &Ads();
+    ads->SetReady(AdType::Interstitial, interstitial);
+    ads->SetReady(AdType::Video, video);
+    IntoTheWheelZone(game);
+    game.Click("//ClickEnter");
+    EXPECT_TRUE(Wheel(game).IsPlay);
+    return game;
+}
+}  // namespace
 
 TEST(Park, LeavingARideDrawsForAnAdOneTimeInThree) {
     struct Row {
-        uint64_t seed;
+        int draw;
         bool interstitial, video;
+        ShowResult videoResult;
+        const char* shows;  // "interstitial", "video" or ""
     };
-    // The draw is seeded; whichever way it falls, the ride is left and at most one ad shows.
-    for (const Row& row : {Row{1, true, true}, Row{2, true, false}, Row{3, false, true}, Row{4, false, false},
-                           Row{5, true, true}, Row{6, true, true}}) {
-        SCOPED_TRACE(row.seed);
-        testing::Game::Options o;
-        o.scene = "WalkScene";
-        o.seed = row.seed;
-        auto game = testing::Game::Start(o);
-        auto& ads = Ads();
-        ads.SetReady(AdType::Interstitial, row.interstitial);
-        ads.SetReady(AdType::Video, row.video);
-        PlayerPrefs::SetInt("GameCoins", 10);
-        game.RunFrames(2);
-        IntoTheWheelZone(game);
-        game.Click("//ClickEnter");
-        game.Click("//ExitFerrisWheel");
-        game.RunSeconds(1.1);
-        const int shown = ads.ShowCount(AdType::Interstitial) + ads.ShowCount(AdType::Video);
-        EXPECT_LE(shown, 1);
-        if (ads.interstitialOpen) {
-            EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // until it closes
-            ads.CloseInterstitial();
+    const Row rows[] = {
+        {1, true, true, ShowResult::Finished, "interstitial"},  // the interstitial first when both are ready
+        {1, true, false, ShowResult::Finished, "interstitial"},
+        {1, false, true, ShowResult::Finished, "video"},
+        {1, false, true, ShowResult::Skipped, "video"},         // left whatever the video's result
+        {1, false, false, ShowResult::Finished, ""},            // nothing ready: left at once
+        {0, true, true, ShowResult::Finished, ""},
+        {2, true, true, ShowResult::Finished, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.draw) + " " + std::to_string(row.interstitial) + std::to_string(row.video) +
+                     " " + std::to_string(int(row.videoResult)));
+        testing::ScriptedAdProvider* ads = nullptr;
+        auto game = RideTheWheelWithAds(ads, row.interstitial, row.video);
+        ads->result = row.videoResult;
+        bool left = false;
+        Wheel(game).EnterCall = [&](bool on) { left = !on; };
+        PressOff(game, *ads, SeedDrawing(row.draw));
+        const std::string shows = row.shows;
+        EXPECT_EQ(ads->ShowCount(AdType::Interstitial), shows == "interstitial" ? 1 : 0);
+        EXPECT_EQ(ads->ShowCount(AdType::Video), shows == "video" ? 1 : 0);
+        if (shows == "interstitial") {
+            game.RunFrames(3);
+            EXPECT_TRUE(Wheel(game).IsPlay) << "the ride waits for the ad to close";
+            ads->CloseInterstitial();
             game.RunFrames(1);
         }
-        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
+        EXPECT_FALSE(Wheel(game).IsPlay);
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(game.Active("//Main Camera"));
+        EXPECT_TRUE(game.Active("//ClickEnter"));
+    }
+}
+
+TEST(Park, TwoQuickTapsOnOffLeaveOnceWithAtMostOneAd) {
+    // The draw that shows, with either ad ready: a second exit would show another after the first.
+    for (bool interstitial : {true, false}) {
+        SCOPED_TRACE(interstitial);
+        testing::ScriptedAdProvider* ads = nullptr;
+        auto game = RideTheWheelWithAds(ads, interstitial, !interstitial);
+        int leaves = 0;
+        Wheel(game).EnterCall = [&](bool on) { leaves += !on; };
+        const uint64_t seed = SeedDrawing(1);
+        auto runDrawingOne = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Random::InitState(seed);
+                game.RunFrames(1);
+            }
+        };
+        PressOff(game, *ads, seed, true);
+        ASSERT_EQ(ads->shows.size(), 1u);
+        if (interstitial) {
+            game.Click("//ExitFerrisWheel");  // and again while the ad is up
+            runDrawingOne(90);
+            EXPECT_TRUE(Wheel(game).IsPlay);
+            ads->CloseInterstitial();
+        }
+        runDrawingOne(90);
+        EXPECT_EQ(ads->shows.size(), 1u);
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(Wheel(game).IsPlay);
+        EXPECT_TRUE(game.Active("//Main Camera"));
     }
 }
 
