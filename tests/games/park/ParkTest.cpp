@@ -193,8 +193,14 @@ TEST(Park, TenCoinsRideTheWheelAndNineOfferTheAd) {
         EXPECT_EQ(game.Field("//Cat", "PlayerMove.walking"), "false");
         bool left = false;
         Wheel(game).EnterCall = [&](bool on) { left = !on; };
+        auto buttonY = [&] { return std::stof(game.Field("//ExitFerrisWheel", "Button.y")); };
+        game.RunFrames(2);
+        const float rest = buttonY();
         game.Click("//ExitFerrisWheel");
-        game.RunSeconds(0.9);
+        game.RunSeconds(0.1);
+        EXPECT_LT(buttonY(), rest - 8) << "the button sinks under the tap";
+        game.RunSeconds(0.8);
+        EXPECT_NEAR(buttonY(), rest, 0.5f) << "and is back up before the ride ends";
         EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // a second later
         game.RunSeconds(0.2);
         EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
