@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/input/TouchControls.h"
 #include "games/park/AnimalsAI.h"
 #include "games/park/CarMove.h"
@@ -165,6 +166,34 @@ TEST(Park, ACoinPaysTwentyAndComesBackInAnotherHour) {
         SceneManager::LoadScene("WalkScene");
         again.RunFrames(2);
         EXPECT_EQ(again.Field("//Coin_01", "AddCoins.Coin"), row.shown ? "true" : "false");
+    }
+}
+
+TEST(Park, TheBalloonsTakeNewOpaqueColoursAtEveryVisit) {
+    auto colours = [](uint64_t seed) {
+        testing::Game::Options o;
+        o.scene = "WalkScene";
+        o.seed = seed;
+        auto game = testing::Game::Start(o);
+        game.RunFrames(2);
+        std::vector<Color> seen;
+        for (MeshRenderer* m : game.Find("//Balloons")->GetComponentsInChildren<MeshRenderer>())
+            if (m->gameObject().name == "Balloon") seen.push_back(m->effectiveColor());
+        return seen;
+    };
+    const auto first = colours(1), second = colours(2);
+    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(second.size(), 5u);
+    auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[i].a, 1);
+        EXPECT_EQ(second[i].a, 1);
+        EXPECT_FALSE(same(first[i], Color::Hex(0xFF595E))) << "coloured at the start, not as built";
+        EXPECT_FALSE(same(first[i], second[i])) << "another visit, other colours";
+        if (i > 0) {
+            EXPECT_FALSE(same(first[i], first[0])) << "each of its own";
+        }
     }
 }
 
