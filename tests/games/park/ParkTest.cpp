@@ -126,6 +126,20 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     EXPECT_NEAR(points[16].z, -0.15f, 1e-6f);
 }
 
+namespace {
+// The cat walked into the car's zone (which drives about) and the ride paid.
+void IntoTheCar(testing::Game& game) {
+    GameObject* car = game.Find("//Car");
+    ASSERT_NE(car, nullptr);
+    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
+        Walker(game).transform().SetPosition(car->transform().position());
+        game.RunFrames(1);
+    }
+    game.Click("//ClickEnter");
+    ASSERT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
+}
+}  // namespace
+
 TEST(Park, OffTheGroundIsNotGrounded) {
     auto game = StartPark();
     PlayerMove& cat = Walker(game);
@@ -417,12 +431,7 @@ TEST(Park, HomeByTheButtonOrTheBackKeyWithAndWithoutTheAdService) {
 TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
     auto game = StartPark("2026-05-04T09:30:00", 10);
     GameObject* car = game.Find("//Car");
-    ASSERT_NE(car, nullptr);
-    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
-        Walker(game).transform().SetPosition(car->transform().position());
-        game.RunFrames(1);
-    }
-    game.Click("//ClickEnter");
+    IntoTheCar(game);
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
     EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
     EXPECT_TRUE(TouchControls::enabled());  // the stick stays on
@@ -440,6 +449,44 @@ TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
     EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "false");
     EXPECT_TRUE(TouchControls::buttonShown(1));
     EXPECT_FALSE(TouchControls::buttonShown(2));
+}
+
+TEST(Park, TheDrivenCarStopsAtRailingsAndTreesAndSlidesAlongThem) {
+    struct Row {
+        const char* what;
+        Vector3 from;
+        float yaw;
+        float maxX, minX;   // where its centre ends along x
+        float minZ;         // and at least how far up z it got
+    };
+    // The park's edge railing stands at x 29.5, a tree's trunk at x 20 +- 0.3 (at z 0); the car's
+    // nose is 1.1 before its centre.
+    const Row rows[] = {
+        {"straight at the edge railing", {25, 0, 5}, 90, 28.4f, 27.5f, 4.9f},
+        {"straight at a tree", {14, 0, 0}, 90, 18.6f, 17.8f, -0.1f},
+        {"slanting at the edge railing", {25, 0, -10}, 60, 28.4f, 27.5f, -2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto game = StartPark("2026-05-04T09:30:00", 10);
+        IntoTheCar(game);
+        Transform& car = game.Find("//Car")->transform();
+        car.SetPosition(row.from);
+        car.SetRotation(Quaternion::Euler(0, row.yaw, 0));
+        ASSERT_TRUE(game.Do("stick 0 1"));
+        game.RunSeconds(2);   // twenty units at full speed
+        ASSERT_TRUE(game.Do("stick 0 0"));
+        const Vector3 at = car.position();
+        EXPECT_LT(at.x, row.maxX);
+        EXPECT_GT(at.x, row.minX) << "it drove up to it";
+        EXPECT_GT(at.z, row.minZ);
+        EXPECT_NEAR(at.y, 0, 1e-3f);
+        // And it backs away freely.
+        ASSERT_TRUE(game.Do("stick 0 -1"));
+        game.RunSeconds(0.2);
+        ASSERT_TRUE(game.Do("stick 0 0"));
+        EXPECT_LT(car.position().x, at.x - 1);
+    }
 }
 
 TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
