@@ -4,6 +4,8 @@
 
 #include "ads/MobileAdsManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -92,18 +94,21 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     auto game = StartPark();
     PlayerMove& cat = Walker(game);
     ASSERT_TRUE(cat.currentlyGrounded);
-    ASSERT_TRUE(game.Do("button 1"));
+    // One frame with the key down: the jump at 5, less that frame's slowing (5 x 3 a second).
+    ASSERT_TRUE(game.Do("key down space"));
     EXPECT_TRUE(cat.IsJump);
     EXPECT_EQ(cat.JumpCount, 1);
     EXPECT_FLOAT_EQ(cat.jumpDecrease, 3);
-    // Still touching the ground within 0.2 s: no landing.
-    EXPECT_TRUE(cat.IsJump);
+    EXPECT_FLOAT_EQ(cat.velocityCurrent + Time::deltaTime() * 5 * 3, 5);
+    ASSERT_TRUE(game.Do("key up space"));
     game.RunSeconds(0.15);
     ASSERT_FALSE(cat.currentlyGrounded);
-    ASSERT_TRUE(game.Do("button 1"));
+    // The second at one and a half times as fast, slowing by 4.5.
+    ASSERT_TRUE(game.Do("key down space"));
     EXPECT_EQ(cat.JumpCount, 2);
     EXPECT_FLOAT_EQ(cat.jumpDecrease, 4.5f);
-    EXPECT_GT(cat.velocityCurrent, 5);  // 7.5 less a few frames of slowing
+    EXPECT_FLOAT_EQ(cat.velocityCurrent + Time::deltaTime() * 5 * 4.5f, 7.5f);
+    ASSERT_TRUE(game.Do("key up space"));
     ASSERT_TRUE(game.Do("button 1"));
     EXPECT_EQ(cat.JumpCount, 2);        // a third is ignored
     for (int i = 0; i < 600 && !cat.currentlyGrounded; ++i) game.RunFrames(1);
@@ -112,6 +117,12 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     EXPECT_FALSE(cat.IsJump);
     EXPECT_EQ(cat.JumpCount, 0);
     EXPECT_NEAR(cat.transform().position().y, 0, 0.2f);
+    // The speeds themselves, outside a frame.
+    cat.Jump();
+    EXPECT_EQ(cat.velocityCurrent, 5);
+    cat.currentlyGrounded = false;
+    cat.Jump();
+    EXPECT_EQ(cat.velocityCurrent, 7.5f);
 
     // Seventeen lines, the centre first, then rings of r/2, r and 3r/4 on the diagonals.
     const auto points = PlayerMove::GroundPoints({}, {0, 0, 1}, {1, 0, 0}, 0.2f);
@@ -126,7 +137,34 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     EXPECT_NEAR(points[16].z, -0.15f, 1e-6f);
 }
 
+TEST(Park, TheGroundUnderAJumpIsNoLandingForAFifthOfASecond) {
+    auto game = StartPark();
+    PlayerMove& cat = Walker(game);
+    cat.rig->isKinematic = true;  // held on the grass: every ground line keeps hitting
+    ASSERT_TRUE(game.Do("button 1"));
+    const double jumped = cat.jumpTime;
+    game.RunSeconds(0.05);
+    ASSERT_TRUE(game.Do("button 1"));
+    EXPECT_EQ(cat.JumpCount, 1) << "no double jump from the ground";
+    EXPECT_EQ(cat.jumpTime, jumped);
+    while (Time::time() - jumped < PlayerMove::kLandingGuard - 0.02) game.RunFrames(1);
+    EXPECT_TRUE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 1);
+    EXPECT_FALSE(game.Active("//DustJump"));
+    game.RunSeconds(0.05);
+    EXPECT_FALSE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 0);
+    EXPECT_TRUE(cat.currentlyGrounded);
+    EXPECT_TRUE(game.Active("//DustJump")) << "the landing's dust";
+}
+
 namespace {
+int Played(const std::string& clip) {
+    int n = 0;
+    for (const auto& r : Mixer().Record()) n += r.clip == clip;
+    return n;
+}
+
 // The cat walked into the car's zone (which drives about) and the ride paid.
 void IntoTheCar(testing::Game& game) {
     GameObject* car = game.Find("//Car");
@@ -139,6 +177,47 @@ void IntoTheCar(testing::Game& game) {
     ASSERT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
 }
 }  // namespace
+
+TEST(Park, TheKeysTurnJumpAndHonk) {
+    struct Row {
+        const char* key;
+        bool inCar;
+        float turn;            // stick x the key gives: degrees a frame = turn x 100 x step
+        const char* sound;     // played once, or ""
+    };
+    const Row rows[] = {{"left", false, -1, ""}, {"a", false, -1, ""},  {"right", false, 1, ""},
+                        {"d", false, 1, ""},     {"left", true, -1, ""}, {"right", true, 1, ""},
+                        {"space", false, 0, "ParkJump"}, {"e", true, 0, "ParkHorn"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + (row.inCar ? " in the car" : ""));
+        auto game = StartPark("2026-05-04T09:30:00", 10);
+        if (row.inCar) IntoTheCar(game);
+        Transform& turned = row.inCar ? game.Find("//Car")->transform() : Walker(game).transform();
+        const float yaw = turned.eulerAngles().y;
+        const Vector3 at = turned.position();
+        Mixer().ClearRecord();
+        ASSERT_TRUE(game.Do(std::string("key down ") + row.key));
+        game.RunFrames(9);
+        ASSERT_TRUE(game.Do(std::string("key up ") + row.key));
+        EXPECT_NEAR(Mathf::DeltaAngle(yaw, turned.eulerAngles().y), row.turn * 100 * Time::fixedDeltaTime() * 10, 0.6f);
+        if (row.turn != 0) {
+            EXPECT_NEAR(Vector3::Distance(turned.position(), at), 0, 0.05f) << "a turn on the spot";
+        }
+        const std::string sound = row.sound;
+        for (const char* clip : {"ParkJump", "ParkHorn"}) EXPECT_EQ(Played(clip), sound == clip ? 1 : 0) << clip;
+        EXPECT_EQ(Walker(game).JumpCount, sound == "ParkJump" ? 1 : 0);
+    }
+}
+
+TEST(Park, ACoinPickedInTheParkShowsInTheHomesBalance) {
+    auto game = StartPark("2026-05-04T10:15:00", 13);
+    WalkTo(game, 3.2f);
+    ASSERT_EQ(game.Text("//CoinText"), "33");
+    game.Click("//ExitThemePark");
+    game.RunSeconds(1);
+    ASSERT_EQ(game.SceneName(), "GameScene");
+    EXPECT_EQ(game.Text("//CoinLabel"), "33");
+}
 
 TEST(Park, OffTheGroundIsNotGrounded) {
     auto game = StartPark();
