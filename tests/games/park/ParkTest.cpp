@@ -6,11 +6,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/input/TouchControls.h"
@@ -587,4 +589,52 @@ TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
     bunny.DeadCall();
     EXPECT_TRUE(bunny.AniCol->GetCurrentAnimatorStateInfo().IsTag("Dead") ||
                 bunny.AniCol->GetNextAnimatorStateInfo().IsTag("Dead"));
+}
+
+TEST(Park, ATrackingAnimalGivesUpFarAwayAndAnAttackGoesBackToTracking) {
+    using State = Park::AnimalsAI::EnemyState;
+    struct Row {
+        const char* what;
+        State from;
+        Vector3 cat;       // where the cat stands from the animal; unused without it
+        bool noCat;
+        State to;          // a few frames later
+        const char* log;   // a line the log gets, or ""
+    };
+    const Row rows[] = {
+        {"tracking, the cat beyond its range", State::Track, {12, 0, 0}, false, State::Idle, ""},
+        {"tracking, the cat within its range", State::Track, {5, 0, 0}, false, State::Track, ""},
+        {"tracking, the cat high above the paths", State::Track, {3, 6, 0}, false, State::Track, "No SamplePosition ========= "},
+        {"attacking, the cat steps back", State::Attack, {3, 0, 0}, false, State::Track, ""},
+        {"attacking, the cat close by", State::Attack, {0.5f, 0, 0}, false, State::Attack, ""},
+        {"tracking, no cat", State::Track, {}, true, State::Idle, "None Player"},
+        {"attacking, no cat", State::Attack, {}, true, State::Idle, "None Player"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto game = StartPark();
+        auto& bunny = *game.Find("//Bunny")->GetComponent<Park::AnimalsAI>();
+        PlayerMove& cat = Walker(game);
+        cat.rig->isKinematic = true;  // stays where it is put
+        cat.transform().SetPosition(bunny.transform().position() + row.cat);
+        if (row.noCat) Destroy(&cat.gameObject());
+        game.RunFrames(1);
+        Log::Clear();
+        bunny.SetState(row.from);
+        game.RunFrames(3);
+        EXPECT_EQ(bunny.CurrentState, row.to);
+        if (*row.log) {
+            EXPECT_TRUE(Log::Contains(row.log));
+        } else {
+            EXPECT_FALSE(Log::Contains("No SamplePosition"));
+            EXPECT_FALSE(Log::Contains("None Player"));
+        }
+        if (row.to == State::Track && !*row.log) {
+            // Heading for the spot of the paths nearest the cat.
+            Vector3 off = bunny.TargetPos - game.Find("//Cat")->transform().position();
+            off.y = 0;
+            EXPECT_LT(off.magnitude(), 0.5f);
+            EXPECT_FALSE(bunny.Agent->isStopped);
+        }
+    }
 }
