@@ -1,4 +1,3 @@
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "games/park/ParkContent.h"
 #include "games/park/RandomColor.h"
