@@ -3,14 +3,14 @@
 // move's buy or free button asking to be pressed): it shakes sideways and settles.
 #include <memory>
 
-#include "games/dance/AnimatedWidget.h"
+#include "engine/ui/AnimatedWidget.h"
 
 namespace engine {
 class Animator;
 class AnimatorController;
 }  // namespace engine
 
-class ButtonWobble : public AnimatedWidget {
+class ButtonWobble : public engine::ui::AnimatedWidget {
     ENGINE_TYPE(ButtonWobble)
 public:
     // "Idle", and "Button" (0.6 s) that goes back to it.

@@ -3,14 +3,14 @@
 // state per move ("Up" ... "RightDown"), from where it rests across the dancer.
 #include <memory>
 
-#include "games/dance/AnimatedWidget.h"
+#include "engine/ui/AnimatedWidget.h"
 
 namespace engine {
 class Animator;
 class AnimatorController;
 }  // namespace engine
 
-class GuideHand : public AnimatedWidget {
+class GuideHand : public engine::ui::AnimatedWidget {
     ENGINE_TYPE(GuideHand)
 public:
     // The hand animator: a resting state and the six moves, each entered by its trigger.

@@ -2,6 +2,7 @@
 // The park's car: it drives itself along its walker's targets until the child
 // pays its ride (a ThemeEnterControl that keeps the stick on); then the stick
 // drives it, button 2 honks, the jump button hides. Leaving gives it back to its walker.
+// Driven, it stops at whatever is solid (railings, trees, rides) and slides along it.
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
@@ -29,6 +30,9 @@ public:
     NavigateToTarget* Navi = nullptr;
     engine::NavMeshAgent* Agent = nullptr;
     engine::Rigidbody* rig = nullptr;
+    float BumperRadius = 0.7f;   // the ball swept ahead of the car, from its centre
+    float BumperHeight = 0.75f;  // the ball's centre above the ground, clear of it
+    float BumperReach = 0.45f;   // how far the car's nose or tail stands beyond the ball
     // state
     bool CanMove = false;
     engine::Vector3 MoveVec;
@@ -38,6 +42,8 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void EnterCall(bool entering);
+    // Moves the car by `step` as far as nothing solid stands in the way, sliding along what it meets.
+    void Drive(engine::Vector3 step);
     void Publish(engine::Fields& f) const override;
 };
 

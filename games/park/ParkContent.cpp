@@ -18,6 +18,7 @@
 #include "games/common/NavigateToTarget.h"
 #include "games/park/AddCoins.h"
 #include "games/park/AnimalsAI.h"
+#include "games/park/ButtonPress.h"
 #include "games/park/CarMove.h"
 #include "games/park/RandomBehavior.h"
 #include "games/park/RotatingScript.h"
@@ -118,6 +119,10 @@ ThemeEnterControl& PaidRide(const std::string& name, Vector3 zoneAt, Vector3 cam
     auto& exit = MenuWidgets::AddButton(canvas.transform(), "Exit" + name, "Off", {1, 0}, {-130, 100}, {200, 120},
                                         MenuWidgets::Berry);
     exit.AddCall(&ride, "Exit");
+    auto& press = exit.gameObject().AddComponent<Animator>();
+    press.controller = ButtonPress::Controller();
+    exit.gameObject().AddComponent<ButtonPress>();
+    ride.ButtonAni = &press;
     canvas.gameObject().SetActive(false);
     ride.ExitPanel = &canvas.gameObject();
     return ride;

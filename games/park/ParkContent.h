@@ -34,6 +34,8 @@ engine::BoxCollider& Box(engine::GameObject& g, engine::Vector3 size, engine::Ve
 
 // The walkable grass (the navigation mesh's ground), paths, railings and trees.
 void BuildGrounds();
+// A bunch of balloons by the start, coloured afresh at every visit.
+void BuildBalloons();
 // The coins "Coin_01" ... along the paths.
 void BuildCoins();
 // The Ferris wheel and the carousel, each with its zone, camera, tune and exit button.

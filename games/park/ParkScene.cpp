@@ -202,6 +202,7 @@ void BuildPark(const std::vector<std::pair<std::string, PlayerType>>& walkers, b
         rig.follow->SetFollow(&w.first->transform());
         rig.follow->SetLookAt(&w.first->transform());
     }
+    Park::Content::BuildBalloons();
     Park::Content::BuildCoins();
     Park::Content::BuildPaidRides();
     Park::Content::BuildCar();

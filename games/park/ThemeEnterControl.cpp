@@ -57,17 +57,22 @@ void ThemeEnterControl::Enter() {
         MainCamera = &main->gameObject();
     SetShown(MainCamera, false);
     if (MoveSet) MoveSet->Hide(IsHideControl);
-    if (IsAutoExit && AniSet) Invoke("Leave", AniSet->ClipLength(AniSet->clip));
+    exitPending = false;
+    if (IsAutoExit && AniSet) Invoke("Exit", AniSet->ClipLength(AniSet->clip));
     if (EnterCall) EnterCall(true);
 }
 
 void ThemeEnterControl::Exit() {
+    // A second tap (or the ride's own end) while an exit is under way would draw for a second ad.
+    if (!IsPlay || exitPending) return;
+    exitPending = true;
     if (ButtonAni) ButtonAni->SetTrigger("Press");
     if (UIThemePark* park = UIThemePark::Instance.get()) park->PlayClickAudio();
     Invoke("ExitLater", kExitDelay);
 }
 
 void ThemeEnterControl::ExitLater() {
+    if (!IsPlay) return;
     MobileAdsManager* ads = MobileAdsManager::Instance.get();
     if (Random::Range(0, 3) == 1 && ads) {
         if (ads->IsInterstitialReady()) {
@@ -92,7 +97,9 @@ void ThemeEnterControl::ExitLater() {
 void ThemeEnterControl::Leave() {
     if (!IsPlay) return;
     IsPlay = false;
-    CancelInvoke("Leave");
+    exitPending = false;
+    CancelInvoke("Exit");
+    CancelInvoke("ExitLater");
     SetShown(Sounds, false);
     SetShown(PlayCamera, false);
     SetShown(ExitPanel, false);
@@ -107,6 +114,7 @@ void ThemeEnterControl::Leave() {
 void ThemeEnterControl::Publish(Fields& f) const {
     f.Add("IsPlay", IsPlay);
     f.Add("IsAutoExit", IsAutoExit);
+    f.Add("exitPending", exitPending);
 }
 
 }  // namespace Park

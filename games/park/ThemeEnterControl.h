@@ -3,7 +3,8 @@
 // trigger zone offers the enter button; entering hides the character, plays
 // the ride's animation and sound and lets its camera take over; its exit button
 // leaves one second later, now and then after an ad. With IsAutoExit the ride
-// ends by itself after its animation.
+// presses its own exit when its animation ends. One exit at a time: presses
+// while one is under way (its second, or its ad) are ignored.
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -36,6 +37,7 @@ public:
     bool IsPlay = false;
     engine::Weak<engine::GameObject> MainCamera;  // taken on entering
     PlayerMove* MoveSet = nullptr;            // the character, from the zone
+    bool exitPending = false;                 // an exit pressed and not yet left
 
     ThemeEnterControl();
     void OnTriggerEnter(engine::Collider& other) override;

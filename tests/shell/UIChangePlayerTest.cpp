@@ -111,7 +111,7 @@ TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
 
 TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
     // The park's follow camera follows and looks at the chosen animal, no other walks there.
-    auto expectInPark = [&](testing::Game& game, const std::string& animal, int) {
+    auto expectInPark = [&](testing::Game& game, const std::string& animal) {
         ASSERT_EQ(game.SceneName(), "WalkScene");
         EXPECT_EQ(Shown(game), animal);
         EXPECT_EQ(game.Field("//FollowCamera", "VirtualCamera.Follow"), animal);
@@ -126,7 +126,7 @@ TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
     game.Click("//SelectPlayer_1");
     game.Click("//ChangeScene_WalkScene");
     game.RunSeconds(1);
-    expectInPark(game, "Giraffe", 1);
+    expectInPark(game, "Giraffe");
     game.Click("//ExitThemePark");
     game.RunFrames(2);
     EXPECT_EQ(game.SceneName(), "GameScene");
@@ -136,14 +136,13 @@ TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
     struct Row {
         const char* pref;
         std::string animal;
-        int group;
     };
-    for (const Row& row : {Row{"CurrentPlayer 0", "Lion", 0}, Row{"CurrentPlayer 2", "Elephant", 2},
-                           Row{"CurrentPlayer 7", "Lion", 0}}) {
+    for (const Row& row : {Row{"CurrentPlayer 0", "Lion"}, Row{"CurrentPlayer 2", "Elephant"},
+                           Row{"CurrentPlayer 7", "Lion"}}) {
         SCOPED_TRACE(row.pref);
         auto again = Start({row.pref});
         again.Click("//GoWalkScene");
         again.RunFrames(2);
-        expectInPark(again, row.animal, row.group);
+        expectInPark(again, row.animal);
     }
 }

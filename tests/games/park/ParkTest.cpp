@@ -4,11 +4,17 @@
 
 #include "ads/MobileAdsManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/input/TouchControls.h"
 #include "games/park/AnimalsAI.h"
 #include "games/park/CarMove.h"
@@ -90,18 +96,21 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     auto game = StartPark();
     PlayerMove& cat = Walker(game);
     ASSERT_TRUE(cat.currentlyGrounded);
-    ASSERT_TRUE(game.Do("button 1"));
+    // One frame with the key down: the jump at 5, less that frame's slowing (5 x 3 a second).
+    ASSERT_TRUE(game.Do("key down space"));
     EXPECT_TRUE(cat.IsJump);
     EXPECT_EQ(cat.JumpCount, 1);
     EXPECT_FLOAT_EQ(cat.jumpDecrease, 3);
-    // Still touching the ground within 0.2 s: no landing.
-    EXPECT_TRUE(cat.IsJump);
+    EXPECT_FLOAT_EQ(cat.velocityCurrent + Time::deltaTime() * 5 * 3, 5);
+    ASSERT_TRUE(game.Do("key up space"));
     game.RunSeconds(0.15);
     ASSERT_FALSE(cat.currentlyGrounded);
-    ASSERT_TRUE(game.Do("button 1"));
+    // The second at one and a half times as fast, slowing by 4.5.
+    ASSERT_TRUE(game.Do("key down space"));
     EXPECT_EQ(cat.JumpCount, 2);
     EXPECT_FLOAT_EQ(cat.jumpDecrease, 4.5f);
-    EXPECT_GT(cat.velocityCurrent, 5);  // 7.5 less a few frames of slowing
+    EXPECT_FLOAT_EQ(cat.velocityCurrent + Time::deltaTime() * 5 * 4.5f, 7.5f);
+    ASSERT_TRUE(game.Do("key up space"));
     ASSERT_TRUE(game.Do("button 1"));
     EXPECT_EQ(cat.JumpCount, 2);        // a third is ignored
     for (int i = 0; i < 600 && !cat.currentlyGrounded; ++i) game.RunFrames(1);
@@ -110,6 +119,12 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     EXPECT_FALSE(cat.IsJump);
     EXPECT_EQ(cat.JumpCount, 0);
     EXPECT_NEAR(cat.transform().position().y, 0, 0.2f);
+    // The speeds themselves, outside a frame.
+    cat.Jump();
+    EXPECT_EQ(cat.velocityCurrent, 5);
+    cat.currentlyGrounded = false;
+    cat.Jump();
+    EXPECT_EQ(cat.velocityCurrent, 7.5f);
 
     // Seventeen lines, the centre first, then rings of r/2, r and 3r/4 on the diagonals.
     const auto points = PlayerMove::GroundPoints({}, {0, 0, 1}, {1, 0, 0}, 0.2f);
@@ -122,6 +137,88 @@ TEST(Park, AJumpADoubleJumpAndNoThirdUntilTheLanding) {
     EXPECT_NEAR(points[9].z, 0.2f, 1e-6f);
     EXPECT_NEAR(points[16].x, -0.15f, 1e-6f);
     EXPECT_NEAR(points[16].z, -0.15f, 1e-6f);
+}
+
+TEST(Park, TheGroundUnderAJumpIsNoLandingForAFifthOfASecond) {
+    auto game = StartPark();
+    PlayerMove& cat = Walker(game);
+    cat.rig->isKinematic = true;  // held on the grass: every ground line keeps hitting
+    ASSERT_TRUE(game.Do("button 1"));
+    const double jumped = cat.jumpTime;
+    game.RunSeconds(0.05);
+    ASSERT_TRUE(game.Do("button 1"));
+    EXPECT_EQ(cat.JumpCount, 1) << "no double jump from the ground";
+    EXPECT_EQ(cat.jumpTime, jumped);
+    while (Time::time() - jumped < PlayerMove::kLandingGuard - 0.02) game.RunFrames(1);
+    EXPECT_TRUE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 1);
+    EXPECT_FALSE(game.Active("//DustJump"));
+    game.RunSeconds(0.05);
+    EXPECT_FALSE(cat.IsJump);
+    EXPECT_EQ(cat.JumpCount, 0);
+    EXPECT_TRUE(cat.currentlyGrounded);
+    EXPECT_TRUE(game.Active("//DustJump")) << "the landing's dust";
+}
+
+namespace {
+int Played(const std::string& clip) {
+    int n = 0;
+    for (const auto& r : Mixer().Record()) n += r.clip == clip;
+    return n;
+}
+
+// The cat walked into the car's zone (which drives about) and the ride paid.
+void IntoTheCar(testing::Game& game) {
+    GameObject* car = game.Find("//Car");
+    ASSERT_NE(car, nullptr);
+    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
+        Walker(game).transform().SetPosition(car->transform().position());
+        game.RunFrames(1);
+    }
+    game.Click("//ClickEnter");
+    ASSERT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
+}
+}  // namespace
+
+TEST(Park, TheKeysTurnJumpAndHonk) {
+    struct Row {
+        const char* key;
+        bool inCar;
+        float turn;            // stick x the key gives: degrees a frame = turn x 100 x step
+        const char* sound;     // played once, or ""
+    };
+    const Row rows[] = {{"left", false, -1, ""}, {"a", false, -1, ""},  {"right", false, 1, ""},
+                        {"d", false, 1, ""},     {"left", true, -1, ""}, {"right", true, 1, ""},
+                        {"space", false, 0, "ParkJump"}, {"e", true, 0, "ParkHorn"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.key) + (row.inCar ? " in the car" : ""));
+        auto game = StartPark("2026-05-04T09:30:00", 10);
+        if (row.inCar) IntoTheCar(game);
+        Transform& turned = row.inCar ? game.Find("//Car")->transform() : Walker(game).transform();
+        const float yaw = turned.eulerAngles().y;
+        const Vector3 at = turned.position();
+        Mixer().ClearRecord();
+        ASSERT_TRUE(game.Do(std::string("key down ") + row.key));
+        game.RunFrames(9);
+        ASSERT_TRUE(game.Do(std::string("key up ") + row.key));
+        EXPECT_NEAR(Mathf::DeltaAngle(yaw, turned.eulerAngles().y), row.turn * 100 * Time::fixedDeltaTime() * 10, 0.6f);
+        if (row.turn != 0) {
+            EXPECT_NEAR(Vector3::Distance(turned.position(), at), 0, 0.05f) << "a turn on the spot";
+        }
+        const std::string sound = row.sound;
+        for (const char* clip : {"ParkJump", "ParkHorn"}) EXPECT_EQ(Played(clip), sound == clip ? 1 : 0) << clip;
+        EXPECT_EQ(Walker(game).JumpCount, sound == "ParkJump" ? 1 : 0);
+    }
+}
+
+TEST(Park, ACoinPickedInTheParkShowsInTheHomesBalance) {
+    auto game = StartPark("2026-05-04T10:15:00", 13);
+    WalkTo(game, 3.2f);
+    ASSERT_EQ(game.Text("//CoinText"), "33");
+    game.Click("//ExitThemePark");
+    game.RunSeconds(1);
+    ASSERT_EQ(game.SceneName(), "GameScene");
+    EXPECT_EQ(game.Text("//CoinLabel"), "33");
 }
 
 TEST(Park, OffTheGroundIsNotGrounded) {
@@ -167,6 +264,34 @@ TEST(Park, ACoinPaysTwentyAndComesBackInAnotherHour) {
     }
 }
 
+TEST(Park, TheBalloonsTakeNewOpaqueColoursAtEveryVisit) {
+    auto colours = [](uint64_t seed) {
+        testing::Game::Options o;
+        o.scene = "WalkScene";
+        o.seed = seed;
+        auto game = testing::Game::Start(o);
+        game.RunFrames(2);
+        std::vector<Color> seen;
+        for (MeshRenderer* m : game.Find("//Balloons")->GetComponentsInChildren<MeshRenderer>())
+            if (m->gameObject().name == "Balloon") seen.push_back(m->effectiveColor());
+        return seen;
+    };
+    const auto first = colours(1), second = colours(2);
+    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(second.size(), 5u);
+    auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[i].a, 1);
+        EXPECT_EQ(second[i].a, 1);
+        EXPECT_FALSE(same(first[i], Color::Hex(0xFF595E))) << "coloured at the start, not as built";
+        EXPECT_FALSE(same(first[i], second[i])) << "another visit, other colours";
+        if (i > 0) {
+            EXPECT_FALSE(same(first[i], first[0])) << "each of its own";
+        }
+    }
+}
+
 namespace {
 // The cat put into the Ferris wheel's zone.
 void IntoTheWheelZone(testing::Game& game) {
@@ -192,8 +317,14 @@ TEST(Park, TenCoinsRideTheWheelAndNineOfferTheAd) {
         EXPECT_EQ(game.Field("//Cat", "PlayerMove.walking"), "false");
         bool left = false;
         Wheel(game).EnterCall = [&](bool on) { left = !on; };
+        auto buttonY = [&] { return std::stof(game.Field("//ExitFerrisWheel", "Button.y")); };
+        game.RunFrames(2);
+        const float rest = buttonY();
         game.Click("//ExitFerrisWheel");
-        game.RunSeconds(0.9);
+        game.RunSeconds(0.1);
+        EXPECT_LT(buttonY(), rest - 8) << "the button sinks under the tap";
+        game.RunSeconds(0.8);
+        EXPECT_NEAR(buttonY(), rest, 0.5f) << "and is back up before the ride ends";
         EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // a second later
         game.RunSeconds(0.2);
         EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
@@ -222,43 +353,122 @@ TEST(Park, TheCarouselEndsByItselfAfterItsTurn) {
     game.RunFrames(3);
     game.Click("//ClickEnter");
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
-    game.RunSeconds(9.8);
+    // Its ten-second turn ends by pressing its own exit, which leaves a second later.
+    game.RunSeconds(9.9);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.exitPending"), "false");
+    game.RunSeconds(0.2);
+    EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.exitPending"), "true");
+    game.RunSeconds(0.8);
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "true");
-    game.RunSeconds(0.3);
+    game.RunSeconds(0.2);
     EXPECT_EQ(game.Field("//CarouselZone", "ThemeEnterControl.IsPlay"), "false");
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 20);
+    EXPECT_TRUE(game.Active("//Main Camera"));
 }
+
+namespace {
+// A seed whose first whole number from 0 to 2 is `draw`.
+uint64_t SeedDrawing(int draw) {
+    for (uint64_t seed = 1;; ++seed) {
+        Random::InitState(seed);
+        if (Random::Range(0, 3) == draw) return seed;
+    }
+}
+
+// The Off button of the ridden wheel pressed (twice with `twice`); from just before the exit's
+// delay ends, every frame's draws start as `seed`'s, until the ride is left or an ad shows.
+void PressOff(testing::Game& game, testing::ScriptedAdProvider& ads, uint64_t seed, bool twice = false) {
+    game.Click("//ExitFerrisWheel");
+    if (twice) game.Click("//ExitFerrisWheel");
+    game.RunSeconds(0.9);
+    for (int i = 0; i < 30 && Wheel(game).IsPlay && ads.shows.empty(); ++i) {
+        Random::InitState(seed);
+        game.RunFrames(1);
+    }
+}
+
+// The wheel ridden for ten coins with the ad service on and the given ads ready.
+testing::Game RideTheWheelWithAds(testing::ScriptedAdProvider*& ads, bool interstitial, bool video) {
+    auto game = StartPark("2026-05-04T09:30:00", 10);
+    ads = &Ads();
+    ads->SetReady(AdType::Interstitial, interstitial);
+    ads->SetReady(AdType::Video, video);
+    IntoTheWheelZone(game);
+    game.Click("//ClickEnter");
+    EXPECT_TRUE(Wheel(game).IsPlay);
+    return game;
+}
+}  // namespace
 
 TEST(Park, LeavingARideDrawsForAnAdOneTimeInThree) {
     struct Row {
-        uint64_t seed;
+        int draw;
         bool interstitial, video;
+        ShowResult videoResult;
+        const char* shows;  // "interstitial", "video" or ""
     };
-    // The draw is seeded; whichever way it falls, the ride is left and at most one ad shows.
-    for (const Row& row : {Row{1, true, true}, Row{2, true, false}, Row{3, false, true}, Row{4, false, false},
-                           Row{5, true, true}, Row{6, true, true}}) {
-        SCOPED_TRACE(row.seed);
-        testing::Game::Options o;
-        o.scene = "WalkScene";
-        o.seed = row.seed;
-        auto game = testing::Game::Start(o);
-        auto& ads = Ads();
-        ads.SetReady(AdType::Interstitial, row.interstitial);
-        ads.SetReady(AdType::Video, row.video);
-        PlayerPrefs::SetInt("GameCoins", 10);
-        game.RunFrames(2);
-        IntoTheWheelZone(game);
-        game.Click("//ClickEnter");
-        game.Click("//ExitFerrisWheel");
-        game.RunSeconds(1.1);
-        const int shown = ads.ShowCount(AdType::Interstitial) + ads.ShowCount(AdType::Video);
-        EXPECT_LE(shown, 1);
-        if (ads.interstitialOpen) {
-            EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "true");  // until it closes
-            ads.CloseInterstitial();
+    const Row rows[] = {
+        {1, true, true, ShowResult::Finished, "interstitial"},  // the interstitial first when both are ready
+        {1, true, false, ShowResult::Finished, "interstitial"},
+        {1, false, true, ShowResult::Finished, "video"},
+        {1, false, true, ShowResult::Skipped, "video"},         // left whatever the video's result
+        {1, false, false, ShowResult::Finished, ""},            // nothing ready: left at once
+        {0, true, true, ShowResult::Finished, ""},
+        {2, true, true, ShowResult::Finished, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.draw) + " " + std::to_string(row.interstitial) + std::to_string(row.video) +
+                     " " + std::to_string(int(row.videoResult)));
+        testing::ScriptedAdProvider* ads = nullptr;
+        auto game = RideTheWheelWithAds(ads, row.interstitial, row.video);
+        ads->result = row.videoResult;
+        bool left = false;
+        Wheel(game).EnterCall = [&](bool on) { left = !on; };
+        PressOff(game, *ads, SeedDrawing(row.draw));
+        const std::string shows = row.shows;
+        EXPECT_EQ(ads->ShowCount(AdType::Interstitial), shows == "interstitial" ? 1 : 0);
+        EXPECT_EQ(ads->ShowCount(AdType::Video), shows == "video" ? 1 : 0);
+        if (shows == "interstitial") {
+            game.RunFrames(3);
+            EXPECT_TRUE(Wheel(game).IsPlay) << "the ride waits for the ad to close";
+            ads->CloseInterstitial();
             game.RunFrames(1);
         }
-        EXPECT_EQ(game.Field("//FerrisWheelZone", "ThemeEnterControl.IsPlay"), "false");
+        EXPECT_FALSE(Wheel(game).IsPlay);
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(game.Active("//Main Camera"));
+        EXPECT_TRUE(game.Active("//ClickEnter"));
+    }
+}
+
+TEST(Park, TwoQuickTapsOnOffLeaveOnceWithAtMostOneAd) {
+    // The draw that shows, with either ad ready: a second exit would show another after the first.
+    for (bool interstitial : {true, false}) {
+        SCOPED_TRACE(interstitial);
+        testing::ScriptedAdProvider* ads = nullptr;
+        auto game = RideTheWheelWithAds(ads, interstitial, !interstitial);
+        int leaves = 0;
+        Wheel(game).EnterCall = [&](bool on) { leaves += !on; };
+        const uint64_t seed = SeedDrawing(1);
+        auto runDrawingOne = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Random::InitState(seed);
+                game.RunFrames(1);
+            }
+        };
+        PressOff(game, *ads, seed, true);
+        ASSERT_EQ(ads->shows.size(), 1u);
+        if (interstitial) {
+            game.Click("//ExitFerrisWheel");  // and again while the ad is up
+            runDrawingOne(90);
+            EXPECT_TRUE(Wheel(game).IsPlay);
+            ads->CloseInterstitial();
+        }
+        runDrawingOne(90);
+        EXPECT_EQ(ads->shows.size(), 1u);
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(Wheel(game).IsPlay);
+        EXPECT_TRUE(game.Active("//Main Camera"));
     }
 }
 
@@ -302,12 +512,7 @@ TEST(Park, HomeByTheButtonOrTheBackKeyWithAndWithoutTheAdService) {
 TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
     auto game = StartPark("2026-05-04T09:30:00", 10);
     GameObject* car = game.Find("//Car");
-    ASSERT_NE(car, nullptr);
-    for (int i = 0; i < 5 && !game.Active("//ClickEnter"); ++i) {
-        Walker(game).transform().SetPosition(car->transform().position());
-        game.RunFrames(1);
-    }
-    game.Click("//ClickEnter");
+    IntoTheCar(game);
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 0);
     EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "true");
     EXPECT_TRUE(TouchControls::enabled());  // the stick stays on
@@ -325,6 +530,44 @@ TEST(Park, TheCarIsDrivenByTheStickWithTheHornForTenCoins) {
     EXPECT_EQ(game.Field("//Car", "CarMove.CanMove"), "false");
     EXPECT_TRUE(TouchControls::buttonShown(1));
     EXPECT_FALSE(TouchControls::buttonShown(2));
+}
+
+TEST(Park, TheDrivenCarStopsAtRailingsAndTreesAndSlidesAlongThem) {
+    struct Row {
+        const char* what;
+        Vector3 from;
+        float yaw;
+        float maxX, minX;   // where its centre ends along x
+        float minZ;         // and at least how far up z it got
+    };
+    // The park's edge railing stands at x 29.5, a tree's trunk at x 20 +- 0.3 (at z 0); the car's
+    // nose is 1.1 before its centre.
+    const Row rows[] = {
+        {"straight at the edge railing", {25, 0, 5}, 90, 28.4f, 27.5f, 4.9f},
+        {"straight at a tree", {14, 0, 0}, 90, 18.6f, 17.8f, -0.1f},
+        {"slanting at the edge railing", {25, 0, -10}, 60, 28.4f, 27.5f, -2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto game = StartPark("2026-05-04T09:30:00", 10);
+        IntoTheCar(game);
+        Transform& car = game.Find("//Car")->transform();
+        car.SetPosition(row.from);
+        car.SetRotation(Quaternion::Euler(0, row.yaw, 0));
+        ASSERT_TRUE(game.Do("stick 0 1"));
+        game.RunSeconds(2);   // twenty units at full speed
+        ASSERT_TRUE(game.Do("stick 0 0"));
+        const Vector3 at = car.position();
+        EXPECT_LT(at.x, row.maxX);
+        EXPECT_GT(at.x, row.minX) << "it drove up to it";
+        EXPECT_GT(at.z, row.minZ);
+        EXPECT_NEAR(at.y, 0, 1e-3f);
+        // And it backs away freely.
+        ASSERT_TRUE(game.Do("stick 0 -1"));
+        game.RunSeconds(0.2);
+        ASSERT_TRUE(game.Do("stick 0 0"));
+        EXPECT_LT(car.position().x, at.x - 1);
+    }
 }
 
 TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
@@ -346,4 +589,52 @@ TEST(Park, AnimalsPatrolAfterFiveSecondsAndDieOnce) {
     bunny.DeadCall();
     EXPECT_TRUE(bunny.AniCol->GetCurrentAnimatorStateInfo().IsTag("Dead") ||
                 bunny.AniCol->GetNextAnimatorStateInfo().IsTag("Dead"));
+}
+
+TEST(Park, ATrackingAnimalGivesUpFarAwayAndAnAttackGoesBackToTracking) {
+    using State = Park::AnimalsAI::EnemyState;
+    struct Row {
+        const char* what;
+        State from;
+        Vector3 cat;       // where the cat stands from the animal; unused without it
+        bool noCat;
+        State to;          // a few frames later
+        const char* log;   // a line the log gets, or ""
+    };
+    const Row rows[] = {
+        {"tracking, the cat beyond its range", State::Track, {12, 0, 0}, false, State::Idle, ""},
+        {"tracking, the cat within its range", State::Track, {5, 0, 0}, false, State::Track, ""},
+        {"tracking, the cat high above the paths", State::Track, {3, 6, 0}, false, State::Track, "No SamplePosition ========= "},
+        {"attacking, the cat steps back", State::Attack, {3, 0, 0}, false, State::Track, ""},
+        {"attacking, the cat close by", State::Attack, {0.5f, 0, 0}, false, State::Attack, ""},
+        {"tracking, no cat", State::Track, {}, true, State::Idle, "None Player"},
+        {"attacking, no cat", State::Attack, {}, true, State::Idle, "None Player"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto game = StartPark();
+        auto& bunny = *game.Find("//Bunny")->GetComponent<Park::AnimalsAI>();
+        PlayerMove& cat = Walker(game);
+        cat.rig->isKinematic = true;  // stays where it is put
+        cat.transform().SetPosition(bunny.transform().position() + row.cat);
+        if (row.noCat) Destroy(&cat.gameObject());
+        game.RunFrames(1);
+        Log::Clear();
+        bunny.SetState(row.from);
+        game.RunFrames(3);
+        EXPECT_EQ(bunny.CurrentState, row.to);
+        if (*row.log) {
+            EXPECT_TRUE(Log::Contains(row.log));
+        } else {
+            EXPECT_FALSE(Log::Contains("No SamplePosition"));
+            EXPECT_FALSE(Log::Contains("None Player"));
+        }
+        if (row.to == State::Track && !*row.log) {
+            // Heading for the spot of the paths nearest the cat.
+            Vector3 off = bunny.TargetPos - game.Find("//Cat")->transform().position();
+            off.y = 0;
+            EXPECT_LT(off.magnitude(), 0.5f);
+            EXPECT_FALSE(bunny.Agent->isStopped);
+        }
+    }
 }

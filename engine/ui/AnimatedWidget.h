@@ -10,17 +10,21 @@ class Animator;
 struct AnimatorStateInfo;
 }  // namespace engine
 
-class AnimatedWidget : public engine::Component {
+namespace engine::ui {
+
+class AnimatedWidget : public Component {
 public:
     void Awake() override;
     void LateUpdate() override;
 
 protected:
     // Where the widget stands, in canvas units from its resting place, in `state`.
-    virtual engine::Vector2 OffsetFor(const engine::AnimatorStateInfo& state) const = 0;
-    engine::Animator* _animator = nullptr;
+    virtual Vector2 OffsetFor(const AnimatorStateInfo& state) const = 0;
+    Animator* _animator = nullptr;
 
 private:
-    engine::Vector2 _rest;     // the layout's place, taken on the first frame
+    Vector2 _rest;     // the layout's place, taken on the first frame
     bool _haveRest = false;
 };
+
+}  // namespace engine::ui

@@ -1,14 +1,14 @@
-#include "games/dance/AnimatedWidget.h"
+#include "engine/ui/AnimatedWidget.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/UI.h"
 
-using namespace engine;
+namespace engine::ui {
 
 void AnimatedWidget::Awake() { _animator = GetComponent<Animator>(); }
 
 void AnimatedWidget::LateUpdate() {
-    auto* w = GetComponent<ui::Widget>();
+    auto* w = GetComponent<Widget>();
     if (!w || !_animator) return;
     if (!_haveRest) {
         _rest = w->anchoredPosition;
@@ -16,3 +16,5 @@ void AnimatedWidget::LateUpdate() {
     }
     w->anchoredPosition = _rest + OffsetFor(_animator->GetCurrentAnimatorStateInfo());
 }
+
+}  // namespace engine::ui
