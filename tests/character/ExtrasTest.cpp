@@ -3,6 +3,8 @@
 // giraffe's maps, the crocodile's wardrobe, and the small props.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -508,6 +512,50 @@ TEST(CharacterExtras, TheDogsTailSwaysThroughItsMaterial) {
     EXPECT_LE(engine::Vector3(v.x, v.y, v.z).magnitude(), 1.0001f);
     EXPECT_GT(engine::Vector3(v.x, v.y, v.z).magnitude(), 0.05f);
     EXPECT_FALSE(renderer->sharedMaterial() && renderer->sharedMaterial()->HasVector(FurForce::ForceName));
+
+    // On screen: the same frame drawn with the force one way and the other way moves the
+    // tail's pixels, and only around the tail (its tip goes, its root stays).
+    fur.SetEnabled(false);
+    auto drawn = [&](engine::Vector4 force) {
+        renderer->MaterialInstance().SetVector(FurForce::ForceName, force);
+        engine::Image img;
+        EXPECT_TRUE(engine::RenderToImage(img, 640, 360));
+        return img;
+    };
+    const engine::Image left = drawn({-1, 0, 0, 0}), still = drawn({}), right = drawn({1, 0, 0, 0});
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& tail = renderer->transform();
+    const float toImage = 640.f / float(camera->pixelWidth());
+    const engine::Vector3 root = camera->WorldToScreenPoint(tail.TransformPoint({0, -0.8f, 0})) * toImage;
+    const engine::Vector3 tip = camera->WorldToScreenPoint(tail.TransformPoint({0, 1, 0})) * toImage;
+    const engine::Vector3 along = engine::Vector3{tip.x - root.x, tip.y - root.y, 0};
+    const float reach = along.magnitude() * 0.6f + 8;  // the sway and the tail's thickness
+    // How far image point (x, y), rows from the top, lies from the tail's line on screen.
+    auto fromTail = [&](int x, int y) {
+        const engine::Vector3 at{float(x) - root.x, float(359 - y) - root.y, 0};
+        const float k = std::clamp(engine::Vector3::Dot(at, along) / engine::Vector3::Dot(along, along), 0.f, 1.f);
+        return (at - along * k).magnitude();
+    };
+    const engine::Vector3 tipAt{tip.x - root.x, tip.y - root.y, 0};
+    for (const engine::Image* bent : {&left, &right}) {
+        // A pixel that now shows something else (not the same surface shaded a little differently).
+        int changed = 0, farAway = 0, nearTip = 0, nearRoot = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const engine::Pixel a = still.Get(x, y), b = bent->Get(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
+                ++changed;
+                if (fromTail(x, y) > reach) ++farAway;
+                const engine::Vector3 at{float(x) - root.x, float(359 - y) - root.y, 0};
+                if (at.magnitude() < along.magnitude() * 0.2f) ++nearRoot;
+                if ((at - tipAt).magnitude() < along.magnitude() * 0.6f) ++nearTip;
+            }
+        EXPECT_GT(changed, 20);
+        EXPECT_EQ(farAway, 0);   // only the tail moved
+        EXPECT_GT(nearTip, 20);  // its tip went with the force
+        EXPECT_LT(nearRoot * 50, nearTip);  // its root stayed (an edge pixel may flip)
+    }
 }
 
 // It snows by the snowman while the cat walks past it on its walk to the butterfly.
