@@ -3,6 +3,7 @@
 #include "character/DragPlayer.h"
 #include "character/HomeScene.h"
 #include "character/PandaControl.h"
+#include "dressup/WardrobeScenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWalkable.h"
@@ -162,6 +163,7 @@ void Build() {
     BuildGuide(root);
     root.Find("Panel_Guide")->SetSiblingIndex(panelMain.transform().GetSiblingIndex() + 1);
 
+    WardrobeScenes::DressTypesHome(home);
     MakeGroundWalkable();
     BuildRagDoll(panda);
     auto& nav = panda.AddComponent<engine::NavMeshAgent>();

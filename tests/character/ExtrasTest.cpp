@@ -495,6 +495,17 @@ TEST(CharacterExtras, TheCrocodilesHomeOpensItsWardrobeAndLeadsToThePipes) {
     home.game.Click("//HideDress");
     EXPECT_TRUE(home.game.Active("//SelectButtons"));
     EXPECT_FALSE(home.game.Active("//CrocodileDresses_1"));
+    // The menu's "Dress" opens the same wardrobe here, and the back key closes it.
+    home.game.Click("//GoDress");
+    home.game.RunFrames(2);
+    EXPECT_EQ(home.game.SceneName(), "GameScene");
+    EXPECT_TRUE(home.game.Active("//HideDress"));
+    EXPECT_TRUE(home.game.Active("//CrocodileDresses_1"));
+    home.game.Back();
+    home.game.RunFrames(1);
+    EXPECT_FALSE(home.game.Active("//CrocodileDresses_1"));
+    EXPECT_TRUE(home.game.Active("//SelectButtons"));
+    EXPECT_EQ(home.game.SceneName(), "GameScene");
     home.game.Click("//LoadPipesScene");
     home.game.RunFrames(2);
     EXPECT_EQ(home.game.SceneName(), "Main");
