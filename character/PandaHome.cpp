@@ -5,6 +5,7 @@
 #include "character/PandaControl.h"
 #include "dressup/WardrobeScenes.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWalkable.h"
 #include "engine/physics/Joint.h"
@@ -186,6 +187,8 @@ void Build() {
     control.Music1Clip = Loader::LoadAudio("PandaDance1");
     control.Music2Clip = Loader::LoadAudio("PandaDance2");
     control.FightClip = Loader::LoadAudio("PandaFight");
+    control.ClickAudio = Loader::LoadAudio("Click");
+    control.AudioSet = &GameObject::Create("PandaAudio").AddComponent<engine::AudioSource>();
     control.DragLeftHandClip = Loader::LoadAudio("PandaLeftHand");
     control.DragRightHandClip = Loader::LoadAudio("PandaRightHand");
     control.DragLeftFeetClip = Loader::LoadAudio("PandaLeftFoot");
