@@ -307,6 +307,8 @@ void AddGirlGames(Home& home) {
     list.gameObject().SetActive(false);
     games.actionListObj = &list.gameObject();
     CloseOnBack(games.actionListObj, [&games] { games.HideActionList(); });
+    // The open dance group lies over the column's "Guess!" button, so it must be drawn (and hit) above it.
+    dances.danceButtonGroup->transform().SetAsLastSibling();
 
     Transform& root = MenuRoot();
     auto& hands = ui::Create<ui::Widget>("handSelect", root);
