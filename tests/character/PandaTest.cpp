@@ -371,3 +371,49 @@ TEST(PandaDances, AnAdThatEndsAfterTheHomeWasLeftUnlocksNothing) {
     EXPECT_EQ(PlayerPrefs::GetInt("Dance1"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("ShowDance2"), 0);
 }
+
+// A press becomes a grab only once it has lasted 0.05 s and moved more than 1/96 of the screen's
+// width (13.3 pixels on a 1280-wide screen); a press while the panda walks back grabs nothing.
+TEST(PandaDrag, AGrabNeedsAFiftiethOfASecondAndAMoveAndNoneWhileWalkingBack) {
+    struct Row {
+        float moved;   // pixels, in the press's second frame
+        int frames;    // frames held still after that
+        bool grabbed;  // by then
+    };
+    const Row rows[] = {
+        {20, 0, false},   // far enough, but two frames only (0.033 s)
+        {20, 2, true},    // four frames: past 0.05 s
+        {12, 40, false},  // held long, but not moved far enough
+        {14, 2, true},    // just past 1/96 of the width
+    };
+    Panda panda;
+    PlayerPrefs::SetInt("GuideDrag", 1);
+    panda.Reload();
+    panda.WaitUntilFree();
+    auto* drag = panda.character->gameObject().GetComponent<DragPlayer>();
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.moved) + " px, " + std::to_string(row.frames) + " frames");
+        const Vector2 p = panda.LimbPoint(0);
+        panda.Do("press " + Panda::Xy(p));
+        const Vector2 to{p.x, p.y - row.moved};
+        panda.Do("move " + Panda::Xy(to));
+        for (int i = 0; i < row.frames; ++i) panda.home.game.RunFrames(1);
+        EXPECT_EQ(drag->grabbed, row.grabbed);
+        panda.Do("release " + Panda::Xy(to));
+        panda.home.game.RunSeconds(1.5);  // it falls, gets up and stands again
+        panda.WaitUntilFree();
+    }
+
+    // While the panda walks back to its spot (as after a tutorial drag) a press grabs nothing; the
+    // same press grabs once it stands again.
+    for (bool walking : {true, false}) {
+        SCOPED_TRACE(walking ? "walking back" : "standing");
+        panda.control->MoveToStand = walking;
+        const Vector2 limb = panda.Hold(0, {60, 60}, 10);
+        EXPECT_EQ(drag->grabbed, !walking);
+        panda.Do("release " + Panda::Xy(limb));
+        panda.home.game.RunSeconds(1.5);
+        panda.WaitUntilFree();
+    }
+}
