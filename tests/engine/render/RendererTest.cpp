@@ -19,6 +19,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ProjectedMesh.h"
 #include "engine/data/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlay.h"
@@ -714,6 +716,17 @@ TEST_F(Renderer, ASwayingMeshBendsItsTipWithTheForceAndKeepsItsRoot) {
             }
         return first < 0 ? -1.f : float(first + last) / 2;
     };
+    // Vertex by vertex: the root stays, the tip moves the whole sway, half-way up a quarter of it.
+    {
+        const engine::Mesh& box = PrimitiveMesh(PrimitiveType::Box);
+        MeshDraw draw;
+        draw.mesh = &box;
+        draw.sway = {2, -1, 0.5f};
+        const Vector3 p{7, 8, 9};
+        EXPECT_EQ(Swayed(box, draw, {0.5f, box.bottom, 0.5f}, p), p);
+        EXPECT_EQ(Swayed(box, draw, {-0.5f, box.top, 0.5f}, p), p + draw.sway);
+        EXPECT_EQ(Swayed(box, draw, {0, (box.bottom + box.top) / 2, 0}, p), p + draw.sway * 0.25f);
+    }
     const int rootRow = kH / 2 - 19, tipRow = kH / 2 + 19;
     const Image still = Screenshot();
     ASSERT_GT(middle(still, rootRow), 0);
