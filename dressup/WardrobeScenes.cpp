@@ -259,7 +259,7 @@ const Look kDonkeyLooks[] = {
 // stored under the character's name.
 constexpr PlayerType kCoatTypes[] = {PlayerType::Dog,           PlayerType::Mouse,    PlayerType::Giraffe,
                                      PlayerType::Tyrannosaurus, PlayerType::KingKong, PlayerType::Rabbit};
-const char* const kCoatNames[4] = {"Own coat", "Cream", "Spotty", "Starry"};
+const char* const kCoatNames[4] = {"Own", "Cream", "Spotty", "Starry"};  // behind the character's name
 const int kCoatPrices[4] = {0, 20, 40, 80};
 
 // Coat i of `type`: its own fur, its belly's colour, spots on its fur, stars on its ears' colour.
@@ -274,7 +274,9 @@ Look CoatLook(PlayerType type, int i) {
 
 std::vector<WardrobeScenes::Skin> CoatSkins(PlayerType type) {
     std::vector<WardrobeScenes::Skin> skins;
-    for (int i = 0; i < 4; ++i) skins.push_back({kCoatNames[i], kCoatPrices[i], CoatLook(type, i).path});
+    // Each character's own names ("DogStarry"): a coat bought for one is not bought for another.
+    for (int i = 0; i < 4; ++i)
+        skins.push_back({PlayerTypeName(type) + std::string(kCoatNames[i]), kCoatPrices[i], CoatLook(type, i).path});
     return skins;
 }
 
