@@ -78,6 +78,7 @@ TEST_F(Wardrobe, EachCharactersDressOpensItsWardrobeWhereWhatIsBoughtIsWornBackH
         game.Click(row.buy);
         EXPECT_EQ(game.Text("//CoinLabel"), std::to_string(50 - row.price));
         EXPECT_EQ(body->path(body->IndexOf("Body")), row.worn);
+        EXPECT_NE(body->material(body->IndexOf("Body")), nullptr);  // the path names a material
 
         game.Click("//ClickBackToHome");
         game.RunFrames(2);
