@@ -14,13 +14,6 @@ using HomeScene::Home;
 
 namespace {
 
-// A home with the menu and no wardrobe or stories of its own yet. A home with content of its own
-// (stories, a wardrobe's applier) gets a builder function of its own below, which builds
-// HomeScene::BuildWithMenu and adds to it.
-engine::SceneBuilder Plain(PlayerType type, const std::string& name = "") {
-    return [type, name] { HomeScene::BuildWithMenu(type, name); };
-}
-
 // A home whose character the wardrobe's applier dresses.
 engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::string& name = "") {
     return [type, dress, name] {
@@ -28,6 +21,9 @@ engine::SceneBuilder Dressed(PlayerType type, void (*dress)(Home&), const std::s
         dress(home);
     };
 }
+
+// The homes whose character wears the coat its wardrobe stored.
+void DressCoat(Home& home) { WardrobeScenes::DressCoatHome(home); }
 
 // The girls' homes: dressed by their wardrobes, with their extras.
 void DressPrettyGirl(Home& home) {
@@ -46,15 +42,15 @@ namespace Homes {
 const std::vector<Sibling>& Siblings() {
     static const std::vector<Sibling> siblings = {
         {"fox", "Fox", PlayerType::Fox, Dressed(PlayerType::Fox, WardrobeScenes::DressFoxHome)},
-        {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Plain(PlayerType::Tyrannosaurus)},
-        {"kingkong", "King Kong", PlayerType::KingKong, Plain(PlayerType::KingKong)},
+        {"tyrannosaurus", "Dino", PlayerType::Tyrannosaurus, Dressed(PlayerType::Tyrannosaurus, DressCoat)},
+        {"kingkong", "King Kong", PlayerType::KingKong, Dressed(PlayerType::KingKong, DressCoat)},
         {"clown", "Clown", PlayerType::Clown, Dressed(PlayerType::Clown, ClownScenes::DressHome)},
         {"parrots", "Parrots", PlayerType::ParrotCouple, ParrotHome::Build},
-        {"lion", "Lion", PlayerType::ThreeLion, Plain(PlayerType::ThreeLion)},
-        {"elephant", "Elephant", PlayerType::Elephant, Plain(PlayerType::Elephant)},
+        {"lion", "Lion", PlayerType::ThreeLion, Dressed(PlayerType::ThreeLion, WardrobeScenes::DressTypesHome)},
+        {"elephant", "Elephant", PlayerType::Elephant, Dressed(PlayerType::Elephant, WardrobeScenes::DressTypesHome)},
         {"donkey", "Donkey", PlayerType::Donkey, WardrobeScenes::BuildDonkeyHome},
         {"prettygirl", "Pretty Girl", PlayerType::PrettyGirl, Dressed(PlayerType::PrettyGirl, DressPrettyGirl)},
-        {"rabbit", "Rabbit", PlayerType::Rabbit, Plain(PlayerType::Rabbit)},
+        {"rabbit", "Rabbit", PlayerType::Rabbit, Dressed(PlayerType::Rabbit, DressCoat)},
         {"panda", "Panda", PlayerType::Panda, PandaHome::Build},
         {"sweetgirl", "Sweet Girl", PlayerType::SweetGirl, Dressed(PlayerType::SweetGirl, DressSweetGirl)},
         {"dog", "Dog", PlayerType::Dog, Dressed(PlayerType::Dog, ExtrasScenes::DressDogHome)},

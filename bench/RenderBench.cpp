@@ -1,10 +1,16 @@
 // Software rendering of one 1280x720 frame: 200 lit shapes of every kind
 // in front of a perspective camera, with a floor, and 50 UI widgets on top
 // (panels, buttons, labels, a filled bar). Reports milliseconds per frame.
+// "RenderSwayingFrame" gives every capsule a swaying material (the fur's
+// "_ForceGlobal") and draws on one thread and on all the drawing threads; it
+// also reports the heap allocations of a warm frame, which should be none.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+
+#include "bench/CountAllocations.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/FrameBuffer.h"
@@ -73,6 +79,41 @@ void RenderFrame(benchmark::State& state) {
     Runtime::Shutdown();
 }
 BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond);
+
+void RenderSwayingFrame(benchmark::State& state) {
+    Runtime::Start({});
+    Screen::SetSize(1280, 720);
+    BuildScene();
+    int swaying = 0;
+    for (GameObject* g : AllObjects())
+        if (auto* m = g->GetComponent<MeshRenderer>(); m && m->shape == PrimitiveType::Capsule) {
+            m->MaterialInstance().SetVector("_ForceGlobal", Vector4(0.3f, -0.5f, 0.2f, 0));
+            ++swaying;
+        }
+    RendererOptions().threads = int(state.range(0));
+    FrameBuffer frame;
+    frame.Resize(1280, 720);
+    RenderScreen(frame);
+    RenderScreen(frame);  // the buffers grown for the swaying meshes too
+    double ms = 0;
+    long long allocs = 0, frames = 0;
+    for (auto _ : state) {
+        const long long a0 = bench::allocations.load();
+        auto start = std::chrono::steady_clock::now();
+        RenderScreen(frame);
+        benchmark::DoNotOptimize(frame.row(0));
+        ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        allocs += bench::allocations.load() - a0;
+        ++frames;
+    }
+    state.counters["ms_per_frame"] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = double(allocs) / double(frames ? frames : 1);
+    state.counters["swaying_meshes"] = swaying;
+    RendererOptions().threads = 0;
+    Runtime::Shutdown();
+}
+// Threads 1, and 0: all the drawing threads.
+BENCHMARK(RenderSwayingFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -81,16 +81,6 @@ ui::Button& ColumnButton(Component& target, const std::string& op, const std::st
     return b;
 }
 
-// The character's own coat, as a material its DressInit puts on when nothing else is stored.
-std::string OwnCoat(PlayerType type) {
-    const std::string path = std::string("Skins/") + PlayerTypeName(type);
-    auto m = std::make_shared<Material>();
-    m->name = path;
-    m->color = LookOf(type).fur;
-    Resources::Add(path, m);
-    return path;
-}
-
 // A red hat with a white brim and bobble on the head: "ItemChristmasHat" with the hat as its child 0.
 GameObject& AddHat(GameObject& character) {
     Transform& head = *character.transform().Find("Body/Head");
@@ -144,14 +134,9 @@ UIOtherAction& AddOtherAction(Home& home, const std::string& caption, GameObject
 }
 
 // The dog and the mouse: their own coat, the special action and the hat.
-UIOtherAction& DressWithHat(Home& home, PlayerType type) {
-    GameObject& character = home.character->gameObject();
-    auto& init = character.AddComponent<DressInit>();
-    init.PlayerType = type;
-    init.PlayerName = PlayerTypeName(type);
-    init.DefaultSkinName = OwnCoat(type);
-    init.Body = &WardrobeScenes::SkinSlots(character, type);
-    init.Hat = &AddHat(character);
+UIOtherAction& DressWithHat(Home& home) {
+    DressInit& init = WardrobeScenes::DressCoatHome(home);
+    init.Hat = &AddHat(home.character->gameObject());
     return AddOtherAction(home, "Special", init.Hat);
 }
 
@@ -256,7 +241,7 @@ std::shared_ptr<AnimatorController> Pulse() {
 namespace ExtrasScenes {
 
 void DressDogHome(Home& home) {
-    DressWithHat(home, PlayerType::Dog);
+    DressWithHat(home);
     // The dog's tail sways with the wind and its moves.
     if (Transform* tail = home.character->transform().Find("Body/TailRoot/Tail")) {
         auto& fur = tail->gameObject().AddComponent<FurForce>();
@@ -266,7 +251,7 @@ void DressDogHome(Home& home) {
 }
 
 void DressMouseHome(Home& home) {
-    DressWithHat(home, PlayerType::Mouse);
+    DressWithHat(home);
     Backgrounds::AddBackdrop();
     auto& mouse = GameObject::Create("UIMouse", &MainPanel()).AddComponent<UIMouse>();
     for (const char* clip : {"Laugh1", "LaLaLa", "Yay", "Boing", "Laugh2", "Raspberry", "Laugh3"})
@@ -322,6 +307,8 @@ void AddGirlGames(Home& home) {
     list.gameObject().SetActive(false);
     games.actionListObj = &list.gameObject();
     CloseOnBack(games.actionListObj, [&games] { games.HideActionList(); });
+    // The open dance group lies over the column's "Guess!" button, so it must be drawn (and hit) above it.
+    dances.danceButtonGroup->transform().SetAsLastSibling();
 
     Transform& root = MenuRoot();
     auto& hands = ui::Create<ui::Widget>("handSelect", root);
@@ -360,6 +347,7 @@ void AddGirlGames(Home& home) {
 }
 
 void DressGiraffeHome(Home& home) {
+    WardrobeScenes::DressCoatHome(home);
     auto& maps = GameObject::Create("UIGiraffeBG", &MainPanel()).AddComponent<UIGiraffeBG>();
     maps.PlayerSet = home.character;
     maps.AudioSet = &ExtrasAudio();
@@ -424,6 +412,8 @@ void BuildCrocodileHome() {
     w.coinPanel = &coinPanel;
     w.audio = &ExtrasAudio();
     croc.DressControl = static_cast<DressControl3*>(&WardrobeScenes::AddAnimalWardrobe(w));
+    // The menu's "Dress" opens the same wardrobe as "Dress up": the crocodile dresses at home.
+    Rewire("GoDress", croc, "SelectDress");
     coinPanel.transform().SetAsLastSibling();
 }
 

@@ -71,9 +71,10 @@ void PandaControl::Start() {
 
     engine::Weak<PandaControl> self(this);
     engine::Weak<GameObject> b1(dance1), b2(dance2), bf(fightButton);
-    OnClick(dance1, [self, b1] { if (self.get()) self->Dance1(b1.get()); });
-    OnClick(dance2, [self, b2] { if (self.get()) self->Dance2(b2.get()); });
-    OnClick(fightButton, [self, bf] { if (self.get()) self->ClickButtonFight(bf.get()); });
+    // Each press clicks, whether or not the panda can act on it now.
+    OnClick(dance1, [self, b1] { if (self.get()) self->Click(), self->Dance1(b1.get()); });
+    OnClick(dance2, [self, b2] { if (self.get()) self->Click(), self->Dance2(b2.get()); });
+    OnClick(fightButton, [self, bf] { if (self.get()) self->Click(), self->ClickButtonFight(bf.get()); });
     Bind("HideBG", &PandaControl::HideBG);
     Bind("ActionEnd", &PandaControl::ActionEnd);
     Bind("DelayLeftFeetSound", &PandaControl::DelayLeftFeetSound);
@@ -129,6 +130,10 @@ void PandaControl::Dance1(GameObject*) {
 void PandaControl::Dance2(GameObject*) {
     if (Entering() || StateTagged("Music2")) return;
     RewardedUnlock("Dance2", &PandaControl::ActionDance2);
+}
+
+void PandaControl::Click() {
+    if (engine::AudioSource* source = AudioSet.get(); source && ClickAudio) source->PlayOneShot(ClickAudio);
 }
 
 void PandaControl::PlayClip(const std::shared_ptr<engine::AudioClip>& clip, bool repeat) {

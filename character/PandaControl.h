@@ -18,6 +18,7 @@
 class PlayerAniController;
 namespace engine {
 class Animator;
+class AudioSource;
 class NavMeshAgent;
 namespace ui {
 class Label;
@@ -39,6 +40,8 @@ public:
     engine::Weak<engine::GameObject> StandsPos;       // the panda's spot
     std::shared_ptr<engine::AudioClip> DragLeftHandClip, DragRightHandClip, DragLeftFeetClip, DragRightFeetClip;
     std::shared_ptr<engine::AudioClip> Music1Clip, Music2Clip, FightClip;
+    std::shared_ptr<engine::AudioClip> ClickAudio;    // a press on the dance and fight buttons
+    engine::Weak<engine::AudioSource> AudioSet;       // plays ClickAudio (not the panda's voice, which a fight stops)
 
     // found when the scene starts
     engine::Weak<engine::GameObject> ButtonDance1, ButtonDance2, ButtonFight, BGCircle, AdsDance1, AdsDance2;
@@ -76,6 +79,8 @@ public:
     // The reaction to a dragged limb is over: the next step, or the end.
     void ActionEnd();
     void DelayLeftFeetSound();
+    // The click of a press on one of its buttons.
+    void Click();
 
     // The tutorial's target at `step`; nullptr (with one warning) when the list is short.
     engine::GameObject* TargetAt(int step);

@@ -3,7 +3,9 @@
 #include "character/DragPlayer.h"
 #include "character/HomeScene.h"
 #include "character/PandaControl.h"
+#include "dressup/WardrobeScenes.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshWalkable.h"
 #include "engine/physics/Joint.h"
@@ -162,6 +164,7 @@ void Build() {
     BuildGuide(root);
     root.Find("Panel_Guide")->SetSiblingIndex(panelMain.transform().GetSiblingIndex() + 1);
 
+    WardrobeScenes::DressTypesHome(home);
     MakeGroundWalkable();
     BuildRagDoll(panda);
     auto& nav = panda.AddComponent<engine::NavMeshAgent>();
@@ -184,6 +187,8 @@ void Build() {
     control.Music1Clip = Loader::LoadAudio("PandaDance1");
     control.Music2Clip = Loader::LoadAudio("PandaDance2");
     control.FightClip = Loader::LoadAudio("PandaFight");
+    control.ClickAudio = Loader::LoadAudio("Click");
+    control.AudioSet = &GameObject::Create("PandaAudio").AddComponent<engine::AudioSource>();
     control.DragLeftHandClip = Loader::LoadAudio("PandaLeftHand");
     control.DragRightHandClip = Loader::LoadAudio("PandaRightHand");
     control.DragLeftFeetClip = Loader::LoadAudio("PandaLeftFoot");

@@ -6,6 +6,8 @@
 #include "character/UIParrot.h"
 #include "dressup/WardrobeScenes.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "shell/Loader.h"
 #include "engine/ui/UI.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIOutDoor.h"
@@ -72,11 +74,9 @@ void AddButtons() {
     UIOutDoor* menu = GameObject::FindObjectOfType<UIOutDoor>();
     if (!menu || !menu->MainPanel) return;
     auto& parrots = GameObject::Create("UIParrot", &menu->transform()).AddComponent<UIParrot>();
-    if (GameObject* dress = GameObject::FindAny("GoDress")) {
-        auto* button = dress->GetComponent<engine::ui::Button>();
-        button->RemoveAllListeners();
-        button->AddCall(&parrots, "GoDress");
-    }
+    parrots.ClickAudio = Loader::LoadAudio("Click");
+    parrots.AudioSet = &GameObject::Create("ParrotAudio").AddComponent<engine::AudioSource>();
+    MenuWidgets::Rewire("GoDress", parrots, "GoDress");
     MenuWidgets::AddCallButton(menu->MainPanel->transform(), parrots, "GoFly", "", "Fly!", {1, 0}, {-320, 64}, {200, 96},
                                MenuWidgets::Sky);
 }

@@ -1,6 +1,7 @@
 #include "character/UIParrot.h"
 
 #include "ads/MobileAdsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 
 namespace {
@@ -15,11 +16,13 @@ void UIParrot::Awake() {
 }
 
 void UIParrot::GoDress() {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     HideBanner();
     engine::SceneManager::LoadScene(DressScene);
 }
 
 void UIParrot::GoFly() {
+    if (AudioSet && ClickAudio) AudioSet->PlayOneShot(ClickAudio);
     HideBanner();
     engine::SceneManager::LoadScene(FlyScene);
 }

@@ -1,6 +1,7 @@
 #include "dressup/WardrobeScenes.h"
 
 #include "character/CharacterBody.h"
+#include "character/PlayerAniController.h"
 #include "dressup/Backgrounds.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/Physics.h"
@@ -140,15 +141,6 @@ GameObject& AddItemPanel(Stage& s, Component& control, const std::vector<Look>& 
 // The same panel, sound and coin label for the controller's shop as for the menu's.
 void ShareShop(DressShop& shop, const UIDress& menu) { shop = menu.Shop; }
 
-// The button named `name` calls `target`'s `operation` instead of what it called.
-void Rewire(const std::string& name, Component& target, const std::string& operation, const std::string& arg) {
-    if (GameObject* b = GameObject::FindAny(name)) {
-        auto* button = b->GetComponent<ui::Button>();
-        button->RemoveAllListeners();
-        button->AddCall(&target, operation, arg);
-    }
-}
-
 // A one-character wardrobe of `skins` stored under `key`, with its item panel; the scene sets its renderers.
 DressControl2& SkinShop(Stage& stage, const std::vector<WardrobeScenes::Skin>& skins, const std::string& key,
                         const std::vector<Look>& looks) {
@@ -185,6 +177,7 @@ constexpr AnimalColours kAnimalColours[] = {
     {"Giraffe", {Color::Hex(0xF7D060), Color::Hex(0xC9A0FF)}},
     {"Elephant", {Color::Hex(0xA3B1C6), Color::Hex(0xFFB5C2)}},
     {"Crocodile", {Color::Hex(0x4CB944), Color::Hex(0x5CC8E6)}},  // the pipes app's crocodile
+    {"Panda", {Color::Hex(0xFAFAFA), Color::Hex(0xE0703A)}},      // white, and a red panda
 };
 const char* const kTypeNames[2] = {"Sunny", "Snowy"};
 const char* const kDressPatterns[3] = {"", "Spots", "Stars"};
@@ -262,6 +255,50 @@ const Look kDonkeyLooks[] = {
     {"Donkey/Skin_3", Color::Hex(0xE8DDD0), "Spots"}, {"Donkey/Skin_4", Color::Hex(0xFFB5C2), ""},
     {"Donkey/Skin_5", Color::Hex(0xF3F6FA), ""},    {"Donkey/Skin_6", Color::white(), "Stars"},
 };
+// The characters dressed by coats, each in its app's wardrobe: its own coat first and free,
+// stored under the character's name.
+constexpr PlayerType kCoatTypes[] = {PlayerType::Dog,           PlayerType::Mouse,    PlayerType::Giraffe,
+                                     PlayerType::Tyrannosaurus, PlayerType::KingKong, PlayerType::Rabbit};
+const char* const kCoatNames[4] = {"Own", "Cream", "Spotty", "Starry"};  // behind the character's name
+const int kCoatPrices[4] = {0, 20, 40, 80};
+
+// Coat i of `type`: its own fur, its belly's colour, spots on its fur, stars on its ears' colour.
+Look CoatLook(PlayerType type, int i) {
+    const std::string name = PlayerTypeName(type);
+    const CharacterLook look = LookOf(type);
+    const std::string path = i == 0 ? "Skins/" + name : name + "/" + name + "Skin_" + std::to_string(i + 1);
+    const Color colours[4] = {look.fur, look.belly, look.fur, look.ears};
+    const char* const patterns[4] = {"", "", "Spots", "Stars"};
+    return {path, colours[i], patterns[i]};
+}
+
+std::vector<WardrobeScenes::Skin> CoatSkins(PlayerType type) {
+    std::vector<WardrobeScenes::Skin> skins;
+    // Each character's own names ("DogStarry"): a coat bought for one is not bought for another.
+    for (int i = 0; i < 4; ++i)
+        skins.push_back({PlayerTypeName(type) + std::string(kCoatNames[i]), kCoatPrices[i], CoatLook(type, i).path});
+    return skins;
+}
+
+std::vector<Look> CoatLooks(PlayerType type) {
+    std::vector<Look> looks;
+    for (int i = 0; i < 4; ++i) looks.push_back(CoatLook(type, i));
+    return looks;
+}
+
+// The characters dressed by types and dresses in their own apps, and their materials' names.
+struct TypesName {
+    PlayerType type;
+    const char* name;
+};
+constexpr TypesName kTypesNames[] = {
+    {PlayerType::Panda, "Panda"}, {PlayerType::ThreeLion, "Lion"}, {PlayerType::Elephant, "Elephant"}};
+std::string NameOfTypes(PlayerType type) {
+    for (const TypesName& t : kTypesNames)
+        if (t.type == type) return t.name;
+    return PlayerTypeName(type);
+}
+
 // The girl's suits: piece k of suit i is the material at kGirlPieces[k] + (i + 1).
 const char* const kGirlPieces[GirlDressSuit::Pieces] = {"Girl/EarRing_", "Girl/Eyes_",  "Girl/Hair_", "Girl/HairLock_",
                                                         "Girl/Trousers_", "Girl/Shoes_", "Girl/Top_",  "Girl/Scarf_"};
@@ -354,6 +391,8 @@ void RegisterMaterials() {
             const std::string path = kGirlPieces[k] + std::to_string(i + 1);
             Resources::Add(path, MaterialOf({path, kGirlSuits[i][k], ""}));
         }
+    for (PlayerType type : kCoatTypes)
+        for (int i = 0; i < 4; ++i) Resources::Add(CoatLook(type, i).path, MaterialOf(CoatLook(type, i)));
     for (const AnimalColours& a : kAnimalColours)
         for (int t = 0; t < 2; ++t)
             for (int d = 1; d <= 3; ++d) {
@@ -371,7 +410,7 @@ Component& AddAnimalWardrobe(const AnimalWardrobe& w) {
     auto& control = GameObject::Create(w.name + "Wardrobe", w.ui).AddComponent<DressControl3>();
     control.AutoShowPanel = false;  // in the home: opened only by the chooser's "Dress"
     control.PlayerRender = &slots;
-    control.PlayerName = w.name + "Dress";
+    control.PlayerName = w.name + "Dress";  // the key its home's applier reads
     control.SaveName = std::string(AnimalsPathSet) + "/" + w.name;
     control.PlayerPrice = kTypePrices;
     control.DressPrice = kDressPrices;
@@ -405,15 +444,20 @@ Component& AddAnimalWardrobe(const AnimalWardrobe& w) {
                             control.DressButtonState.back(), w.name + std::to_string(t + 1) + "Dress" + std::to_string(d));
     }
 
-    auto& init = w.animal->AddComponent<DressInitThreeEle>();
-    init.PathSet = AnimalsPathSet;
-    init.PlayerName = w.name;                // PathSet + "/" + PlayerName is the controller's SaveName
-    init.PlayerSaveName = control.PlayerName;
-    init.Body = &slots;
-    init.PlayerType = w.type;
+    DressInitThreeEle& init = AddTypesInit(*w.animal, w.name, w.type, slots);
     init.LionHair = w.mane;
     init.ElephantHair = w.hair;
     return control;
+}
+
+DressInitThreeEle& AddTypesInit(GameObject& animal, const std::string& name, PlayerType type, MaterialSlots& body) {
+    auto& init = animal.AddComponent<DressInitThreeEle>();
+    init.PathSet = AnimalsPathSet;
+    init.PlayerName = name;                  // PathSet + "/" + PlayerName is the wardrobe's SaveName
+    init.PlayerSaveName = name + "Dress";    // the wardrobe's PlayerName
+    init.Body = &body;
+    init.PlayerType = type;
+    return init;
 }
 
 MaterialSlots& SkinSlots(GameObject& root, PlayerType type) {
@@ -437,6 +481,13 @@ MaterialSlots& SkinSlots(GameObject& root, PlayerType type) {
     } else {
         body.insert(body.end(), wings.begin(), wings.end());
         body.insert(body.end(), tail.begin(), tail.end());
+        // The giraffe's coat is the second of its list: its hooves and nose come first.
+        if (type == PlayerType::Giraffe) {
+            std::vector<MeshRenderer*> hooves;
+            for (MeshRenderer* r : root.GetComponentsInChildren<MeshRenderer>(true))
+                if (r->color == look.feet) hooves.push_back(r);
+            slots.AddSlot("Hooves", hooves);
+        }
         slots.AddSlot("Body", body);
     }
     return slots;
@@ -464,6 +515,48 @@ void DressFoxHome(HomeScene::Home& home) {
     std::vector<MaterialSlots*> eyes = EyeSlots(home.character->gameObject());
     init.EyeLeft = eyes[0];
     init.EyeRight = eyes[1];
+}
+
+void BuildCoatDress(PlayerType type) {
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xFFF0D6));
+    GameObject& character = PutOnTurntable(stage, type, PlayerTypeName(type));
+    DressControl2& control = SkinShop(stage, CoatSkins(type), PlayerTypeName(type), CoatLooks(type));
+    control.PlayerRender = &SkinSlots(character, type);
+    control.SkinRenderIndex = control.PlayerRender->IndexOf("Body");  // the giraffe's is its second
+}
+
+DressInit& DressCoatHome(HomeScene::Home& home) {
+    const PlayerType type = home.character->CurrentPlayerType;
+    return AddDressInit(home, type, PlayerTypeName(type), CoatSkins(type));
+}
+
+void BuildTypesDress(PlayerType type) {
+    Stage stage = BuildStage("Dress Up", Color::Hex(0xE8F4FF));
+    const std::string name = NameOfTypes(type);
+    GameObject& animal = PutOnTurntable(stage, type, name);
+    auto& types = ui::Create<ui::Widget>("SelectButtons", *stage.ui);
+    types.Place({0.5f, 0}, {0, 70}, {700, 100});
+    types.raycastTarget = false;
+    AnimalWardrobe w;
+    w.ui = stage.ui;
+    w.typeParent = &types.transform();
+    w.animal = &animal;
+    w.name = name;
+    w.type = type;
+    w.coinPanel = stage.menu->Shop.AddCoinPanel;
+    w.audio = stage.audio;
+    auto& control = static_cast<DressControl3&>(AddAnimalWardrobe(w));
+    control.AutoShowPanel = true;
+    AddCallButton(*stage.ui, control, "ShowDress", "", "Dresses", {0, 0}, {110, 60}, {180, 80}, Sky);
+    AddCallButton(*stage.ui, control, "HideDress", "", "Colours", {0, 0}, {110, 160}, {180, 80}, Sun);
+    if (w.coinPanel) w.coinPanel->transform().SetAsLastSibling();
+}
+
+void DressTypesHome(HomeScene::Home& home) {
+    RegisterMaterials();
+    GameObject& animal = home.character->gameObject();
+    const PlayerType type = home.character->CurrentPlayerType;
+    AddTypesInit(animal, NameOfTypes(type), type, SkinSlots(animal, type));
 }
 
 void BuildParrotsDress() {
@@ -516,7 +609,7 @@ void BuildParrotsDress() {
     control.GuideHand = &hand.gameObject();
     // The parrots' scene leaves by the controller's own buttons.
     ShareShop(control.Shop, *stage.menu);
-    for (const char* op : {"ClickBackToHome", "ClickAddCoin", "WatchAds", "CloseAddCoin"}) Rewire(op, control, op, "");
+    for (const char* op : {"ClickBackToHome", "ClickAddCoin", "WatchAds", "CloseAddCoin"}) Rewire(op, control, op);
     Destroy(&stage.menu->gameObject());
 }
 

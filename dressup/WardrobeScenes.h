@@ -11,6 +11,9 @@
 #include "character/PlayerAniController.h"
 #include "engine/render/MaterialSlots.h"
 
+class DressInit;
+class DressInitThreeEle;
+
 namespace WardrobeScenes {
 
 // Registers every skin's material under its path (again at each build: a fresh start clears them).
@@ -26,6 +29,18 @@ void BuildFoxDress();
 void BuildParrotsDress();
 void BuildDonkeyDress();
 void BuildGirlDress();
+
+// "DressScene" of a character dressed by coats (the dog, the mouse, the giraffe, the dinosaur,
+// King Kong, the rabbit): its own coat first and free, a lighter one, spots and stars; the
+// giraffe's coat goes into the second slot of its body's list, after its hooves.
+void BuildCoatDress(PlayerAniController::PlayerType type);
+// The home's applier of those coats, stored under the character's name (PlayerTypeName).
+DressInit& DressCoatHome(HomeScene::Home& home);
+// "DressScene" of a character dressed by types and dresses (the panda, the lion, the elephant):
+// its two colours along the bottom, and its dresses of the chosen colour down the right edge.
+void BuildTypesDress(PlayerAniController::PlayerType type);
+// The home's applier of those types and dresses.
+void DressTypesHome(HomeScene::Home& home);
 
 // The appliers in the homes: the cat and the fox (DressInit), the parrots (DressInit of each).
 void DressCatHome(HomeScene::Home& home);
@@ -50,6 +65,9 @@ struct AnimalWardrobe {
     std::vector<engine::GameObject*> hair;          // the elephant's pieces
 };
 engine::Component& AddAnimalWardrobe(const AnimalWardrobe& w);
+// The applier of an animal's types and dresses stored under `name` + "Dress", dressing `body`.
+DressInitThreeEle& AddTypesInit(engine::GameObject& animal, const std::string& name,
+                                PlayerAniController::PlayerType type, engine::MaterialSlots& body);
 inline constexpr const char* AnimalsPathSet = "Animals";
 
 // The cat's skins (name, price, path), as the shop lists them.

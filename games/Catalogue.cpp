@@ -1,6 +1,7 @@
 #include "games/Catalogue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dressup/ClownScenes.h"
 #include "dressup/SweetGirlScenes.h"
@@ -49,6 +50,39 @@ MiniGame Reached(const std::string& scene, const std::string& title, const std::
     MiniGame g = Game(scene, title, folder, false);
     g.wayBack = WayBack::Home;
     return g;
+}
+
+// "DressScene" in each app whose home menu's "Dress" leads to a wardrobe scene: the animals
+// dress in their home's chooser and the crocodile in its home, so those apps have none.
+MiniGame Wardrobes() {
+    using Type = PlayerAniController::PlayerType;
+    auto coats = [](Type type) { return [type] { WardrobeScenes::BuildCoatDress(type); }; };
+    auto types = [](Type type) { return [type] { WardrobeScenes::BuildTypesDress(type); }; };
+    const std::pair<const char*, SceneBuilder> wardrobes[] = {
+        {PetsApp, WardrobeScenes::BuildCatDress},
+        {"fox", WardrobeScenes::BuildFoxDress},
+        {"parrots", WardrobeScenes::BuildParrotsDress},
+        {"donkey", WardrobeScenes::BuildDonkeyDress},
+        {"prettygirl", WardrobeScenes::BuildGirlDress},
+        {"sweetgirl", SweetGirlScenes::BuildDress},
+        {"clown", ClownScenes::BuildDress},
+        {"dog", coats(Type::Dog)},
+        {"mouse", coats(Type::Mouse)},
+        {"giraffe", coats(Type::Giraffe)},
+        {"tyrannosaurus", coats(Type::Tyrannosaurus)},
+        {"kingkong", coats(Type::KingKong)},
+        {"rabbit", coats(Type::Rabbit)},
+        {"panda", types(Type::Panda)},
+        {"lion", types(Type::ThreeLion)},
+        {"elephant", types(Type::Elephant)},
+    };
+    MiniGame g = Reached("DressScene", "Wardrobe", "wardrobe");
+    std::vector<std::string> apps;
+    for (const auto& [app, build] : wardrobes) {
+        g.ForApp(app, "DressScene", build);
+        apps.push_back(app);
+    }
+    return g.OnlyIn(apps);
 }
 
 // Bright backdrops for the stand-ins, one after the other.
@@ -136,7 +170,7 @@ const std::vector<MiniGame>& All() {
         InSelector("GameJump", "Jump", "jump").Builds({JumpScene::Build}),
         InSelector("GameDance", "Dance", "dance").Builds({Rhythm::GameDanceScene::Build}),
         // Reached from the home menu or its characters' buttons.
-        Reached("DressScene", "Wardrobe", "wardrobe").StandIn().ForApp(PetsApp, "DressScene", WardrobeScenes::BuildCatDress).ForApp("fox", "DressScene", WardrobeScenes::BuildFoxDress).ForApp("parrots", "DressScene", WardrobeScenes::BuildParrotsDress).ForApp("donkey", "DressScene", WardrobeScenes::BuildDonkeyDress).ForApp("prettygirl", "DressScene", WardrobeScenes::BuildGirlDress).ForApp("sweetgirl", "DressScene", SweetGirlScenes::BuildDress).ForApp("clown", "DressScene", ClownScenes::BuildDress),
+        Wardrobes(),
         Reached("DanceAction", "Dance", "dance").Builds({SwipeDanceScenes::BuildPractice}),
         Reached("DanceScene", "Free Dance", "dance").Builds({SwipeDanceScenes::BuildFreeDance}),
         Reached("EatScene", "Snack Time", "eating").OnlyIn({PetsApp}).Builds({EatScene::Build}),

@@ -37,6 +37,14 @@ ui::Button& AddCallButton(Transform& parent, Component& target, const std::strin
     return button;
 }
 
+void Rewire(const std::string& name, Component& target, const std::string& operation, const std::string& arg) {
+    GameObject* b = GameObject::FindAny(name);
+    auto* button = b ? b->GetComponent<ui::Button>() : nullptr;
+    if (!button) return;
+    button->RemoveAllListeners();
+    button->AddCall(&target, operation, arg);
+}
+
 ui::Panel& AddModal(Transform& parent, const std::string& name, Vector2 boxSize) {
     auto& dim = ui::Create<ui::Panel>(name, parent);
     dim.Stretch();

@@ -26,6 +26,10 @@ engine::ui::Button& AddButton(engine::Transform& parent, const std::string& name
 engine::ui::Button& AddCallButton(engine::Transform& parent, engine::Component& target, const std::string& operation,
                                   const std::string& arg, const std::string& caption, engine::Vector2 anchor,
                                   engine::Vector2 position, engine::Vector2 size, engine::Color color = Sun);
+// The button named `name`, wherever it is, calls `target`'s `operation` with `arg` instead of what
+// it called; nothing when there is no such button.
+void Rewire(const std::string& name, engine::Component& target, const std::string& operation,
+            const std::string& arg = "");
 // A hidden full-screen panel named `name` that dims the scene, with a box of `boxSize` in the middle;
 // returns the box (its parent is the panel).
 engine::ui::Panel& AddModal(engine::Transform& parent, const std::string& name, engine::Vector2 boxSize);

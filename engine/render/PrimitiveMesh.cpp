@@ -126,6 +126,12 @@ void Orient(Mesh& m) {
         if (Vector3::Dot(face, a.normal + b.normal + c.normal) < 0) std::swap(m.indices[i + 1], m.indices[i + 2]);
     }
     for (const MeshVertex& v : m.vertices) m.radius = std::max(m.radius, v.position.magnitude());
+    if (m.vertices.empty()) return;
+    m.bottom = m.top = m.vertices.front().position.y;
+    for (const MeshVertex& v : m.vertices) {
+        m.bottom = std::min(m.bottom, v.position.y);
+        m.top = std::max(m.top, v.position.y);
+    }
 }
 
 Mesh Build(PrimitiveType shape) {

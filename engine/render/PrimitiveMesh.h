@@ -19,6 +19,7 @@ struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;  // three per triangle
     float radius = 0;          // of the sphere around the origin that holds every vertex
+    float bottom = 0, top = 0; // the lowest and highest y of its vertices (its root and its tip)
 };
 
 // The shared mesh of a primitive (built on first use).

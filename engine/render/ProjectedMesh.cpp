@@ -17,6 +17,7 @@ ViewVertex InView(const MeshDraw& m, const Affine& normals, const MeshView& view
     const MeshMapping& mapping = m.mapping;
     ViewVertex o;
     o.p = m.toView.Point(v.position);
+    if (m.sway != Vector3{}) o.p = Swayed(*m.mesh, m, v.position, o.p);
     if (mapping.plain) {
         o.u = v.u;
         o.v = v.v;
@@ -36,6 +37,13 @@ ViewVertex InView(const MeshDraw& m, const Affine& normals, const MeshView& view
 // The rows a draw of `style` through the view may touch.
 PixelRect Clip(const MeshDraw& m, const MeshView& view) { return m.style.clip.Intersect(view.view.viewport()); }
 }  // namespace
+
+Vector3 Swayed(const Mesh& mesh, const MeshDraw& draw, Vector3 position, Vector3 p) {
+    const float height = mesh.top - mesh.bottom;
+    if (height <= 0) return p;
+    const float up = std::clamp((position.y - mesh.bottom) / height, 0.f, 1.f);
+    return p + draw.sway * (up * up);
+}
 
 void ProjectMesh(MeshDraw& m, const MeshView& view, RasterVertex* vertices, ProjectedFace* faces,
                  std::vector<ViewVertex>& scratch) {

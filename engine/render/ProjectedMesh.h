@@ -5,6 +5,10 @@
 // into any band of rows. Drawn straight the two follow each other; a recorded
 // frame projects its meshes on the drawing threads and draws them in its bands.
 // A face that crosses the near or far plane is clipped where it is drawn.
+// A swaying mesh (MeshDraw::sway, from its material's "_ForceGlobal") bends as
+// fur or a tail does: each vertex moves by the sway times the square of how far
+// up the mesh it is, from 0 at its root (its lowest y) to 1 at its tip, so the
+// root stays put and the tip moves the whole sway.
 #include <cstddef>
 #include <vector>
 
@@ -43,6 +47,7 @@ struct MeshDraw {
     Affine toView;  // the object's space to the camera's
     MeshMapping mapping;
     RasterStyle style;
+    Vector3 sway;   // in the camera's space: how far the tip moves (zero: it stands still)
     // --- state: the rows its faces touch, set by ProjectMesh ---
     int y0 = 0, y1 = 0;
 };
@@ -53,6 +58,12 @@ struct ProjectedFace {
     int y0 = 0, y1 = 0;
     bool clipped = false;
 };
+
+// How far a swaying mesh's tip moves for a force of length 1, in the mesh's own heights.
+inline constexpr float kSwayReach = 0.5f;
+
+// Where vertex `position` (object space) of `mesh` sways to, in the camera's space, from `p` there.
+Vector3 Swayed(const Mesh& mesh, const MeshDraw& draw, Vector3 position, Vector3 p);
 
 // Lights and projects `mesh`'s vertices into `vertices` (one per mesh vertex) and fills `faces`
 // (one per triangle); `scratch` holds the vertices in the view meanwhile.

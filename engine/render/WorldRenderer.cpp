@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -169,7 +170,8 @@ private:
         const Affine world = Affine::Of(mr.transform());
         const Affine toView = _view.worldToView().Then(world);
         Vector3 centre = toView.t;
-        if (!_view.MayBeSeen(centre, mesh.radius * toView.MaxScale())) return;
+        const Vector3 sway = Sway(mr, mesh, world);
+        if (!_view.MayBeSeen(centre, mesh.radius * toView.MaxScale() + sway.magnitude())) return;
         Color color = mr.effectiveColor();
         const Image* texture = nullptr;
         if (mr.material && mr.material->texture && mr.material->texture->image &&
@@ -198,6 +200,16 @@ private:
         return s;
     }
 
+    // How far a mesh whose material has the force "_ForceGlobal" (a world direction, at most 1 long)
+    // moves its tip, in the camera's space: the force times kSwayReach of the mesh's height in the world.
+    Vector3 Sway(const MeshRenderer& mr, const engine::Mesh& mesh, const Affine& world) const {
+        static const std::string kForce = "_ForceGlobal";
+        if (!mr.material || !mr.material->HasVector(kForce)) return {};
+        const Vector4 f = mr.material->GetVector(kForce);
+        const float height = world.Direction({0, mesh.top - mesh.bottom, 0}).magnitude();
+        return _view.worldToView().Direction(Vector3{f.x, f.y, f.z} * (kSwayReach * height));
+    }
+
     // Where a renderer's texture lands on its shape: the material's offset and scale, and a
     // quad's own corners.
     static MeshMapping TextureMapping(const MeshRenderer& mr, const engine::Mesh& mesh) {
@@ -224,6 +236,7 @@ private:
         draw.toView = toView;
         draw.mapping = TextureMapping(mr, mesh);
         draw.style = Style(color, texture, seeThrough);
+        draw.sway = Sway(mr, mesh, world);
         if (DrawRecording* recording = _target.recording()) {
             if (!_recordedView) _recordedView = recording->AddView(_lists.meshView);
             recording->AddMesh(draw, *_recordedView);

@@ -3,6 +3,8 @@
 // giraffe's maps, the crocodile's wardrobe, and the small props.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,8 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,7 +48,7 @@ enum class Ad { NoService, NotReady, Finished, Skipped, Failed };
 // A home of `app` with the ad service as `ad` says, from its start (the service was there
 // before the home, as the logo screen leaves it), the character entered and free.
 struct ExtrasHome {
-    ExtrasHome(const std::string& app, Ad ad, const std::string& prefs = {}) : game(Start(app)) {
+    ExtrasHome(const std::string& app, Ad ad) : game(Start(app)) {
         if (ad != Ad::NoService) {
             auto& service = GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
             ads = std::make_shared<testing::ScriptedAdProvider>();
@@ -52,9 +56,13 @@ struct ExtrasHome {
             ads->result = ad == Ad::Skipped ? ShowResult::Skipped : ad == Ad::Failed ? ShowResult::Failed : ShowResult::Finished;
             service.SetProvider(ads);
         }
-        (void)prefs;
-        engine::SceneManager::LoadScene("GameScene");  // the home again, now with the service
+        Reenter();  // the home again, now with the service
+    }
+    // Loads the home again and waits until the character has entered and is free.
+    void Reenter() {
+        engine::SceneManager::LoadScene("GameScene");
         game.RunFrames(2);
+        moves.clear();
         character = GameObject::FindObjectOfType<PlayerAniController>();
         EXPECT_NE(character, nullptr);
         if (!character) return;
@@ -203,15 +211,105 @@ TEST(CharacterExtras, PressesWhileEnteringAndAdsEndingAfterTheHomeIsLeftDoNothin
         EXPECT_TRUE(home.ads->shows.empty());
         EXPECT_TRUE(home.moves.empty());
     }
-    ExtrasHome home("mouse", Ad::Finished);
-    home.ads->answerAtOnce = false;
-    home.game.Click("//ClickActionButton");
-    ASSERT_EQ(home.ads->ShowCount(AdType::Rewarded), 1);
-    home.game.Click("//GoDress");
-    home.game.RunFrames(2);
-    ASSERT_EQ(home.game.SceneName(), "DressScene");
-    home.ads->FinishPending(ShowResult::Finished);
-    EXPECT_EQ(PlayerPrefs::GetInt("MouseAction0", 0), 0);
+    // The rewarded ad of each special button, still showing when the child leaves the home.
+    struct Row {
+        const char* app;
+        const char* button;
+        const char* key;  // what the reward would store
+    };
+    const Row rows[] = {{"mouse", "//ClickActionButton", "MouseAction0"},
+                        {"dog", "//ClickButton", "HaveBuyAction"},
+                        {"sweetgirl", "//ClickButton", "HaveBuyAction"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.app);
+        ExtrasHome home(row.app, Ad::Finished);
+        home.ads->answerAtOnce = false;
+        home.game.Click(row.button);
+        ASSERT_EQ(home.ads->ShowCount(AdType::Rewarded), 1);
+        home.game.Click("//GoDress");
+        home.game.RunFrames(2);
+        ASSERT_EQ(home.game.SceneName(), "DressScene");
+        home.ads->FinishPending(ShowResult::Finished);
+        home.game.RunFrames(2);
+        EXPECT_EQ(PlayerPrefs::GetInt(row.key, 0), 0);
+        EXPECT_EQ(home.game.SceneName(), "DressScene");  // the sweet girl's dance is not loaded either
+    }
+}
+
+// Without an ad service the girls' dance buttons load their scenes at once: the pretty girl's
+// practice and free dance, and the sweet girl's unlocked dance.
+TEST(CharacterExtras, WithoutAnAdServiceTheGirlsDanceButtonsLoadTheirScenesAtOnce) {
+    struct Row {
+        const char* app;
+        const char* open;  // what opens the button's group ("" for none)
+        const char* button;
+        const char* scene;
+    };
+    const Row rows[] = {{"prettygirl", "//ShowButtonGroup", "//GotoDanceActionScene", "DanceAction"},
+                        {"prettygirl", "//ShowButtonGroup", "//GotoDanceScene", "DanceScene"},
+                        {"sweetgirl", "", "//ClickButton", "DanceScene"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.app) + " " + row.button);
+        ExtrasHome home(row.app, Ad::NoService);
+        PlayerPrefs::SetInt("HaveBuyAction", 1);  // the sweet girl's dance, bought earlier
+        home.Reenter();
+        if (*row.open) home.game.Click(row.open);
+        home.game.Click(row.button);
+        home.game.RunFrames(2);
+        EXPECT_EQ(home.game.SceneName(), row.scene);
+    }
+}
+
+// Leaving the giraffe's home while the ad of closing its maps shows: the interstitial, or the
+// video when no interstitial is ready. Neither the close handler nor the video's callback runs in
+// the scene the child went to; in the home itself the video closes the maps when it ends.
+TEST(CharacterExtras, TheGiraffesVideoWhenNoInterstitialIsReadyAndLeavingWhileAnAdShows) {
+    struct Row {
+        bool interstitial, video;  // ready
+        AdType shown;
+        bool leave;
+    };
+    const Row rows[] = {{false, true, AdType::Video, false},
+                        {false, true, AdType::Video, true},
+                        {true, true, AdType::Interstitial, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.shown == AdType::Video ? "video" : "interstitial") + (row.leave ? ", left" : ""));
+        ExtrasHome home("giraffe", Ad::Finished);
+        home.ads->AllReady(false);
+        home.ads->SetReady(AdType::Interstitial, row.interstitial);
+        home.ads->SetReady(AdType::Video, row.video);
+        home.ads->answerAtOnce = false;
+        auto& maps = home.Get<UIGiraffeBG>();
+        // Closing the maps tries an ad one time in three: close until it does.
+        for (int i = 0; i < 60 && home.ads->shows.empty(); ++i) {
+            if (!home.game.Active("//PanelBG")) home.game.Click("//Show");
+            home.game.Click("//HidePanel");
+        }
+        ASSERT_EQ(home.ads->shows.size(), 1u);
+        EXPECT_EQ(home.ads->shows.front(), row.shown);
+        EXPECT_TRUE(maps.adTried);
+        EXPECT_TRUE(home.game.Active("//PanelBG"));  // it closes with the ad
+        if (!row.leave) {
+            home.ads->FinishPending(ShowResult::Skipped);  // whatever the result
+            EXPECT_FALSE(home.game.Active("//PanelBG"));
+            EXPECT_FALSE(home.character->isMove);
+            continue;
+        }
+        // The maps' panel covers the menu; the home is left another way (the launcher's switch).
+        engine::SceneManager::LoadScene("DressScene");
+        home.game.RunFrames(2);
+        ASSERT_EQ(home.game.SceneName(), "DressScene");
+        engine::Log::Clear();
+        if (row.shown == AdType::Interstitial)
+            home.ads->CloseInterstitial();
+        else
+            home.ads->FinishPending(ShowResult::Finished);
+        home.game.RunFrames(2);
+        EXPECT_EQ(home.game.SceneName(), "DressScene");
+        EXPECT_EQ(GameObject::FindObjectOfType<UIGiraffeBG>(), nullptr);
+        EXPECT_EQ(GameObject::FindObjectOfType<MobileAdsManager>()->InterstitialClosed.Count(), 0);
+        for (const engine::LogLine& line : engine::Log::Lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    }
 }
 
 // Variant v plays StartOtherAction(21 + v) and the trigger "OtherAction_" + (v + 1) over its own
@@ -491,6 +589,17 @@ TEST(CharacterExtras, TheCrocodilesHomeOpensItsWardrobeAndLeadsToThePipes) {
     home.game.Click("//HideDress");
     EXPECT_TRUE(home.game.Active("//SelectButtons"));
     EXPECT_FALSE(home.game.Active("//CrocodileDresses_1"));
+    // The menu's "Dress" opens the same wardrobe here, and the back key closes it.
+    home.game.Click("//GoDress");
+    home.game.RunFrames(2);
+    EXPECT_EQ(home.game.SceneName(), "GameScene");
+    EXPECT_TRUE(home.game.Active("//HideDress"));
+    EXPECT_TRUE(home.game.Active("//CrocodileDresses_1"));
+    home.game.Back();
+    home.game.RunFrames(1);
+    EXPECT_FALSE(home.game.Active("//CrocodileDresses_1"));
+    EXPECT_TRUE(home.game.Active("//SelectButtons"));
+    EXPECT_EQ(home.game.SceneName(), "GameScene");
     home.game.Click("//LoadPipesScene");
     home.game.RunFrames(2);
     EXPECT_EQ(home.game.SceneName(), "Main");
@@ -508,6 +617,50 @@ TEST(CharacterExtras, TheDogsTailSwaysThroughItsMaterial) {
     EXPECT_LE(engine::Vector3(v.x, v.y, v.z).magnitude(), 1.0001f);
     EXPECT_GT(engine::Vector3(v.x, v.y, v.z).magnitude(), 0.05f);
     EXPECT_FALSE(renderer->sharedMaterial() && renderer->sharedMaterial()->HasVector(FurForce::ForceName));
+
+    // On screen: the same frame drawn with the force one way and the other way moves the
+    // tail's pixels, and only around the tail (its tip goes, its root stays).
+    fur.SetEnabled(false);
+    auto drawn = [&](engine::Vector4 force) {
+        renderer->MaterialInstance().SetVector(FurForce::ForceName, force);
+        engine::Image img;
+        EXPECT_TRUE(engine::RenderToImage(img, 640, 360));
+        return img;
+    };
+    const engine::Image left = drawn({-1, 0, 0, 0}), still = drawn({}), right = drawn({1, 0, 0, 0});
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Transform& tail = renderer->transform();
+    const float toImage = 640.f / float(camera->pixelWidth());
+    const engine::Vector3 root = camera->WorldToScreenPoint(tail.TransformPoint({0, -0.8f, 0})) * toImage;
+    const engine::Vector3 tip = camera->WorldToScreenPoint(tail.TransformPoint({0, 1, 0})) * toImage;
+    const engine::Vector3 along = engine::Vector3{tip.x - root.x, tip.y - root.y, 0};
+    const float reach = along.magnitude() * 0.6f + 8;  // the sway and the tail's thickness
+    // How far image point (x, y), rows from the top, lies from the tail's line on screen.
+    auto fromTail = [&](int x, int y) {
+        const engine::Vector3 at{float(x) - root.x, float(359 - y) - root.y, 0};
+        const float k = std::clamp(engine::Vector3::Dot(at, along) / engine::Vector3::Dot(along, along), 0.f, 1.f);
+        return (at - along * k).magnitude();
+    };
+    const engine::Vector3 tipAt{tip.x - root.x, tip.y - root.y, 0};
+    for (const engine::Image* bent : {&left, &right}) {
+        // A pixel that now shows something else (not the same surface shaded a little differently).
+        int changed = 0, farAway = 0, nearTip = 0, nearRoot = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const engine::Pixel a = still.Get(x, y), b = bent->Get(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 30) continue;
+                ++changed;
+                if (fromTail(x, y) > reach) ++farAway;
+                const engine::Vector3 at{float(x) - root.x, float(359 - y) - root.y, 0};
+                if (at.magnitude() < along.magnitude() * 0.2f) ++nearRoot;
+                if ((at - tipAt).magnitude() < along.magnitude() * 0.6f) ++nearTip;
+            }
+        EXPECT_GT(changed, 20);
+        EXPECT_EQ(farAway, 0);   // only the tail moved
+        EXPECT_GT(nearTip, 20);  // its tip went with the force
+        EXPECT_LT(nearRoot * 50, nearTip);  // its root stayed (an edge pixel may flip)
+    }
 }
 
 // It snows by the snowman while the cat walks past it on its walk to the butterfly.

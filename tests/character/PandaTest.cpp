@@ -10,6 +10,7 @@
 #include "character/DragPlayer.h"
 #include "character/PandaControl.h"
 #include "character/PandaHome.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/PlayerPrefs.h"
@@ -160,21 +161,26 @@ TEST(PandaDances, TheFirstRevealsTheSecondAndTheSecondTheFightWithAGlowingCircle
     Panda panda;
     EXPECT_FALSE(panda.Active("ButtonAction7"));
     EXPECT_FALSE(panda.Active("ButtonAction8"));
-    panda.home.game.Click("//ButtonAction6");  // ignored while the panda enters
+    engine::Mixer().ClearRecord();
+    panda.home.game.Click("//ButtonAction6");  // ignored while the panda enters, but it clicks
     EXPECT_EQ(PlayerPrefs::GetInt("ShowDance2"), 0);
+    EXPECT_EQ(HomeGame::Played("Click"), 1);
     panda.WaitUntilFree();
     engine::Mixer().ClearRecord();
     panda.home.game.Click("//ButtonAction6");
     EXPECT_EQ(HomeGame::Played("PandaDance1"), 1);
+    EXPECT_EQ(HomeGame::Played("Click"), 1);
     EXPECT_TRUE(panda.Active("ButtonAction7"));
     EXPECT_EQ(PlayerPrefs::GetInt("ShowDance2"), 1);
     EXPECT_FALSE(panda.Active("ButtonAction8"));
     panda.home.game.Click("//ButtonAction6");  // not again while it plays
     EXPECT_EQ(HomeGame::Played("PandaDance1"), 1);
+    EXPECT_EQ(HomeGame::Played("Click"), 2);
 
     panda.WaitUntilFree();
     panda.home.game.Click("//ButtonAction7");
     EXPECT_EQ(HomeGame::Played("PandaDance2"), 1);
+    EXPECT_EQ(HomeGame::Played("Click"), 3);
     EXPECT_EQ(PlayerPrefs::GetInt("ShowFight"), 1);
     EXPECT_TRUE(panda.Active("ButtonAction8"));
     EXPECT_TRUE(panda.Active("BGCircle"));
@@ -190,11 +196,23 @@ TEST(PandaDances, TheFirstRevealsTheSecondAndTheSecondTheFightWithAGlowingCircle
     EXPECT_FALSE(panda.Active("BGCircle"));
 }
 
-TEST(PandaFight, AfterTheTutorialTheFightButtonFights) {
+// After the tutorial the fight button fights; while the panda enters it does nothing (neither the
+// fight nor the tutorial), and while it fights a press does not start the fight again.
+TEST(PandaFight, AfterTheTutorialTheFightButtonFightsButNotWhileEnteringOrFighting) {
     Panda panda;
     PlayerPrefs::SetInt("ShowFight", 1);
-    PlayerPrefs::SetInt("GuideDrag", 1);
-    panda.Reload();
+    for (int guideDone : {0, 1}) {
+        SCOPED_TRACE(guideDone ? "tutorial done" : "tutorial not done");
+        PlayerPrefs::SetInt("GuideDrag", guideDone);
+        panda.Reload();
+        engine::Mixer().ClearRecord();
+        panda.home.game.Click("//ButtonFight");  // the panda is still entering
+        panda.home.game.RunFrames(30);
+        EXPECT_EQ(HomeGame::Played("PandaFight"), 0);
+        EXPECT_EQ(HomeGame::Played("Click"), 1);
+        EXPECT_FALSE(panda.control->IsGuide);
+        EXPECT_TRUE(panda.Active("Panel_Main"));
+    }
     panda.WaitUntilFree();
     engine::Mixer().ClearRecord();
     panda.home.game.Click("//ButtonFight");
@@ -202,6 +220,12 @@ TEST(PandaFight, AfterTheTutorialTheFightButtonFights) {
     EXPECT_EQ(HomeGame::Played("PandaFight"), 1);
     EXPECT_FALSE(panda.control->IsGuide);
     EXPECT_TRUE(panda.Active("Panel_Main"));
+    panda.home.game.RunFrames(10);
+    panda.home.game.Click("//ButtonFight");  // while it fights
+    panda.home.game.RunFrames(2);
+    EXPECT_EQ(HomeGame::Played("PandaFight"), 1);
+    EXPECT_EQ(panda.State(), "fight");
+    EXPECT_EQ(HomeGame::Played("Click"), 2);
 }
 
 // The whole tutorial as a child plays it: the fight button starts it, the hand shows each limb in
@@ -346,4 +370,50 @@ TEST(PandaDances, AnAdThatEndsAfterTheHomeWasLeftUnlocksNothing) {
     panda.home.game.RunFrames(2);
     EXPECT_EQ(PlayerPrefs::GetInt("Dance1"), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("ShowDance2"), 0);
+}
+
+// A press becomes a grab only once it has lasted 0.05 s and moved more than 1/96 of the screen's
+// width (13.3 pixels on a 1280-wide screen); a press while the panda walks back grabs nothing.
+TEST(PandaDrag, AGrabNeedsAFiftiethOfASecondAndAMoveAndNoneWhileWalkingBack) {
+    struct Row {
+        float moved;   // pixels, in the press's second frame
+        int frames;    // frames held still after that
+        bool grabbed;  // by then
+    };
+    const Row rows[] = {
+        {20, 0, false},   // far enough, but two frames only (0.033 s)
+        {20, 2, true},    // four frames: past 0.05 s
+        {12, 40, false},  // held long, but not moved far enough
+        {14, 2, true},    // just past 1/96 of the width
+    };
+    Panda panda;
+    PlayerPrefs::SetInt("GuideDrag", 1);
+    panda.Reload();
+    panda.WaitUntilFree();
+    auto* drag = panda.character->gameObject().GetComponent<DragPlayer>();
+    ASSERT_EQ(engine::Screen::width(), 1280);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.moved) + " px, " + std::to_string(row.frames) + " frames");
+        const Vector2 p = panda.LimbPoint(0);
+        panda.Do("press " + Panda::Xy(p));
+        const Vector2 to{p.x, p.y - row.moved};
+        panda.Do("move " + Panda::Xy(to));
+        for (int i = 0; i < row.frames; ++i) panda.home.game.RunFrames(1);
+        EXPECT_EQ(drag->grabbed, row.grabbed);
+        panda.Do("release " + Panda::Xy(to));
+        panda.home.game.RunSeconds(1.5);  // it falls, gets up and stands again
+        panda.WaitUntilFree();
+    }
+
+    // While the panda walks back to its spot (as after a tutorial drag) a press grabs nothing; the
+    // same press grabs once it stands again.
+    for (bool walking : {true, false}) {
+        SCOPED_TRACE(walking ? "walking back" : "standing");
+        panda.control->MoveToStand = walking;
+        const Vector2 limb = panda.Hold(0, {60, 60}, 10);
+        EXPECT_EQ(drag->grabbed, !walking);
+        panda.Do("release " + Panda::Xy(limb));
+        panda.home.game.RunSeconds(1.5);
+        panda.WaitUntilFree();
+    }
 }

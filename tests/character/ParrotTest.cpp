@@ -8,6 +8,7 @@
 #include "ads/MobileAdsManager.h"
 #include "character/ParrotPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "tests/character/HomeGame.h"
 #include "tests/support/ScriptedAdProvider.h"
 
@@ -109,7 +110,9 @@ TEST(ParrotButtons, LeadToTheWardrobeAndTheFlyingSceneHidingTheBannerWhenThereAr
                 ads = provider.get();
             }
             home.WaitUntilFree();
+            engine::Mixer().ClearRecord();
             home.game.Click(button);
+            EXPECT_EQ(HomeGame::Played("Click"), 1);  // each button clicks as it leads away
             home.game.RunFrames(2);
             EXPECT_EQ(home.game.SceneName(), std::string(button) == "//GoDress" ? "DressScene" : "FlyScene");
             if (ads) {

@@ -41,6 +41,13 @@ TEST_F(Wardrobe, SelectOrBuyInEveryWardrobe) {
          "//ClickButton_2", 20, "HaveBuyLionDressDress_1"},
         {"DressControl3 (type)", "animals", "GameScene", {}, "//SelectPlayerType_0", "//SelectPlayerType_1", 30,
          "HaveBuyLionDress1"},
+        {"DressControl2 (dog's coats)", "dog", "", {}, "//ClickButton_0", "//ClickButton_3", 80, "HaveBuyDogStarry"},
+        {"DressControl2 (giraffe's coats)", "giraffe", "", {}, "//ClickButton_0", "//ClickButton_2", 40,
+         "HaveBuyGiraffeSpotty"},
+        {"DressControl3 (panda's colours)", "panda", "", {}, "//SelectPlayerType_0", "//SelectPlayerType_1", 30,
+         "HaveBuyPandaDress1"},
+        {"DressControl3 (panda's dresses)", "panda", "", {"click //ShowDress"}, "//ClickButton_1", "//ClickButton_2",
+         20, "HaveBuyPandaDressDress_1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.controller);

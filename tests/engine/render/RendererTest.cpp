@@ -19,6 +19,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/ProjectedMesh.h"
 #include "engine/data/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOverlay.h"
@@ -696,4 +698,60 @@ TEST_F(Renderer, TheSkyColourAndLightsSwitchedOnAndOff) {
     EXPECT_GT(lit, dark + 60) << lit << " " << dark;
     EXPECT_NEAR(dark, int(SceneLighting().ambient * 255), 3);
     EXPECT_GT(byDefault, dark);
+}
+
+// A mesh whose material carries the force "_ForceGlobal" bends like a tail in the wind: its tip
+// moves with the force, its root stays where it is, and the banded drawing bends it the same.
+TEST_F(Renderer, ASwayingMeshBendsItsTipWithTheForceAndKeepsItsRoot) {
+    MakeCamera();
+    auto& post = Shape(PrimitiveType::Box, {0, 0, 0}, 1, {1, 0, 0});
+    post.transform().localScale = {1, 4, 1};  // rows about 39 to 81 of the picture
+    // The middle of the red run in screen row y (its x), or -1 when the row has no red.
+    auto middle = [](const Image& img, int y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < kW; ++x)
+            if (Hue(At(img, x, y)) == 'r') {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return first < 0 ? -1.f : float(first + last) / 2;
+    };
+    // Vertex by vertex: the root stays, the tip moves the whole sway, half-way up a quarter of it.
+    {
+        const engine::Mesh& box = PrimitiveMesh(PrimitiveType::Box);
+        MeshDraw draw;
+        draw.mesh = &box;
+        draw.sway = {2, -1, 0.5f};
+        const Vector3 p{7, 8, 9};
+        EXPECT_EQ(Swayed(box, draw, {0.5f, box.bottom, 0.5f}, p), p);
+        EXPECT_EQ(Swayed(box, draw, {-0.5f, box.top, 0.5f}, p), p + draw.sway);
+        EXPECT_EQ(Swayed(box, draw, {0, (box.bottom + box.top) / 2, 0}, p), p + draw.sway * 0.25f);
+    }
+    const int rootRow = kH / 2 - 19, tipRow = kH / 2 + 19;
+    const Image still = Screenshot();
+    ASSERT_GT(middle(still, rootRow), 0);
+    ASSERT_GT(middle(still, tipRow), 0);
+    struct Row {
+        Vector4 force;
+        float tipMoves;  // at least, in pixels to the right (negative: to the left)
+    };
+    const Row rows[] = {{{1, 0, 0, 0}, 12}, {{-1, 0, 0, 0}, -12}, {{0.3f, 0, 0, 0}, 3}, {{0, 0, 0, 0}, 0}};
+    for (const Row& r : rows) {
+        post.MaterialInstance().SetVector("_ForceGlobal", r.force);
+        RendererOptions().threads = 1;
+        const Image bent = Screenshot();
+        RendererOptions().threads = 3;
+        const Image banded = Screenshot();
+        RendererOptions().threads = 0;
+        const float moved = middle(bent, tipRow) - middle(still, tipRow);
+        if (r.tipMoves > 0) {
+            EXPECT_GE(moved, r.tipMoves) << r.force.x;
+        } else if (r.tipMoves < 0) {
+            EXPECT_LE(moved, r.tipMoves) << r.force.x;
+        } else {
+            EXPECT_EQ(moved, 0) << r.force.x;
+        }
+        EXPECT_NEAR(middle(bent, rootRow), middle(still, rootRow), 1.5f) << r.force.x;
+        EXPECT_EQ(bent.rgba, banded.rgba) << r.force.x;
+    }
 }
