@@ -464,9 +464,12 @@ GameObject& BuildTown() {
                 for (int k = 0; k < 6; ++k) Prop(&props.transform(), {cx - 7.5f + 3 * float(k), 0, cz + 6}, k % 6);
                 continue;
             }
-            // Three buildings a block: bigger and sturdier further out.
+            // Three buildings a block: bigger and sturdier further out; the outer ring's
+            // corner blocks each end in a level-10 tower.
+            bool corner = std::abs(bx - middle) == middle && std::abs(bz - middle) == middle;
             for (int k = 0; k < 3; ++k) {
                 int level = std::clamp(ring * 2 - 1 + Random::Range(-1, 2) + (k == 2 ? 1 : 0), 1, 10);
+                if (corner && k == 2) level = 10;
                 float w = 5 + 0.5f * float(level);
                 float x = cx - kBlock / 2 + 4 + float(k) * (kBlock - 8) / 2;
                 Building(&buildings.transform(), {x, 0, cz + 2}, level, std::min(w, 7.5f), std::min(w + 2, 16.f));
