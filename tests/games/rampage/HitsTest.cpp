@@ -145,6 +145,33 @@ TEST_F(Rampage, ACarWithoutItsSmokeHolderIsHurtAndWreckedWithoutSmokeOrFire) {
     EXPECT_GE(Coins(), coins + 20);
 }
 
+// A knocked prop's reward pops up on the interface layer below the middle of the
+// screen, "x 5", for 1.2 s.
+TEST_F(Rampage, ARewardPopsUpOnTheCanvasAtItsPlaceAndGoesAfterItsTime) {
+    GameObject* made = nullptr;
+    {
+        BuildScope scope;
+        made = &Content::Prop(nullptr, {0, 0, 2.2f}, 4);  // a mailbox
+    }
+    game.RunFrames(2);
+    ASSERT_FALSE(game.Active("//AddCoin"));
+    Touch(*made, 1);
+    ASSERT_TRUE(game.Active("//AddCoin"));
+    GameObject* popup = game.Find("//AddCoin");
+    EXPECT_EQ(popup->transform().parent(), &game.Find("//Canvas")->transform());
+    EXPECT_EQ(popup->transform().localScale, (Vector3{1, 1, 1}));
+    auto* w = popup->GetComponent<ui::Widget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->anchorMin, (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(w->anchorMax, (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(w->anchoredPosition, (Vector2{-97, -298}));
+    EXPECT_EQ(popup->transform().Find("Coin/Text")->gameObject().GetComponent<ui::Label>()->text, "x 5");
+    game.RunSeconds(1.1);
+    EXPECT_TRUE(game.Active("//AddCoin"));
+    game.RunSeconds(0.2);
+    EXPECT_FALSE(game.Active("//AddCoin"));
+}
+
 // Without "Canvas" the coin pop-up goes at the root; the coins and experience are
 // credited all the same. Only a pop-up that cannot be made skips the coins.
 TEST_F(Rampage, RewardsWithoutACanvasOrWithoutAPopUp) {
