@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "games/common/NavigateToTarget.h"
 #include "games/rampage/AreaDamage.h"
 #include "games/rampage/AreaDamageManager.h"
@@ -467,6 +469,52 @@ TEST_F(Rampage, AnEmptyBurstRangeAndABuildingWithoutAMeshDoNotFail) {
     game.RunFrames(4);
     EXPECT_EQ(game.Find("//BareBuilding"), nullptr);  // killed at once
     EXPECT_EQ(Coins(), coins + 10);
+}
+
+// A burst's height is a whole number of units from its depth to its height above
+// the foot; where that range is empty (a shed under 1 unit tall, a building deep in
+// a pit, whose depth counts from the ground's level) every burst stands at its lower end.
+TEST_F(Rampage, BurstsOfAnEmptyHeightRangeStandAtItsLowerEnd) {
+    struct Row {
+        const char* what;
+        Vector3 foot;
+        float height;
+        float lowest, highest;  // the bursts' heights above the foot
+    };
+    const Row rows[] = {
+        {"a shed 0.6 tall", {20, 0, -20}, 0.6f, 0, 0},
+        // Its middle stands 18 below the ground: the depth reads |-18 - |y|| = 36 and more.
+        {"a building in a pit", {-20, -20, -20}, 4, 36, 40},
+    };
+    std::map<GameObject*, Vector3> seen;  // each burst where it went off
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DestructibleBuilding& b = TestBuilding(row.foot, 1, 10, row.height);
+        game.RunFrames(1);
+        ProjectileData hit;
+        hit.damage = 10;
+        b.Damage(hit);
+        const Weak<GameObject> standing(&b.gameObject());
+        int bursts = 0;
+        for (int frame = 0; frame < 120 && standing; ++frame) {
+            game.RunFrames(1);
+            for (ParticleSystem* p : GameObject::FindObjectsOfType<ParticleSystem>()) {
+                GameObject& g = p->gameObject();
+                if (g.name != "ExplosionSmall" || !g.activeInHierarchy()) continue;
+                Vector3 at = g.transform().position();
+                auto old = seen.find(&g);
+                if (old != seen.end() && old->second == at) continue;
+                seen[&g] = at;
+                ++bursts;
+                float up = at.y - row.foot.y;
+                EXPECT_NEAR(up, std::round(up), 1e-3f);  // a whole number
+                EXPECT_GE(up, row.lowest - 1e-3f);
+                EXPECT_LE(up, row.highest + 1e-3f);
+            }
+        }
+        EXPECT_FALSE(standing);
+        EXPECT_GE(bursts, 1);
+    }
 }
 
 TEST_F(Rampage, AWalkerWithTwoTargetsWalksToTheFirst) {
