@@ -27,4 +27,9 @@ void AudioManager::Play(const std::shared_ptr<AudioClip>& clip, float volume, bo
     if (AudioManager* a = Instance()) a->PlaySound(clip, volume, IsOneShot);
 }
 
+void AudioManager::Publish(Fields& f) const {
+    f.Add("Instance", _instance == this);
+    f.Add("AudioSet", AudioSet ? AudioSet->gameObject().name : std::string("none"));
+}
+
 }  // namespace DestroySpace

@@ -22,6 +22,7 @@ public:
     static void Play(const std::shared_ptr<engine::AudioClip>& clip, float volume = 1, bool IsOneShot = true);
 
     void Awake() override;
+    void Publish(engine::Fields& f) const override;
 
 private:
     static engine::Weak<AudioManager> _instance;

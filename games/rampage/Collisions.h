@@ -1,5 +1,7 @@
 #pragma once
 // A crash sound on every new contact.
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/physics/Contacts.h"
 
@@ -13,6 +15,11 @@ public:
 
     void OnCollisionEnter(const engine::Collision&) override {
         if (crash && crash->isActiveAndEnabled()) crash->Play();
+    }
+    // The crash sound's clip ("none" without one) and whether it would play now.
+    void Publish(engine::Fields& f) const override {
+        f.Add("crash", crash && crash->clip ? crash->clip->name() : std::string("none"));
+        f.Add("crashOn", crash && crash->isActiveAndEnabled());
     }
 };
 

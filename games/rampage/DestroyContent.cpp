@@ -433,6 +433,7 @@ GameObject& BuildTown() {
 
     GameObject& buildings = GameObject::Create("Buildings", &root);
     GameObject& props = GameObject::Create("Props", &root);
+    GameObject& things = GameObject::Create("StreetThings", &root);
     GameObject& traffic = GameObject::Create("Traffic", &root);
     GameObject& people = GameObject::Create("People", &root);
     GameObject& waypoints = GameObject::Create("Waypoints", &root);
@@ -462,11 +463,19 @@ GameObject& BuildTown() {
             if (bx == middle && bz == middle) {
                 // The plaza where the monster starts: only small things to wreck.
                 for (int k = 0; k < 6; ++k) Prop(&props.transform(), {cx - 7.5f + 3 * float(k), 0, cz + 6}, k % 6);
+                StreetThing(&things.transform(), {cx - 8, 0, cz + 9.5f}, 3);
+                StreetThing(&things.transform(), {cx + 8, 0, cz + 9.5f}, 0);
                 continue;
             }
-            // Three buildings a block: bigger and sturdier further out.
+            // A street thing in front of every other block, between its edge and its buildings.
+            if ((bx + bz) % 2 == 0)
+                StreetThing(&things.transform(), {cx + 7.f * float((bx + 2 * bz) % 3 - 1), 0, cz - 8}, (bx + 3 * bz) / 2);
+            // Three buildings a block: bigger and sturdier further out; the outer ring's
+            // corner blocks each end in a level-10 tower.
+            bool corner = std::abs(bx - middle) == middle && std::abs(bz - middle) == middle;
             for (int k = 0; k < 3; ++k) {
                 int level = std::clamp(ring * 2 - 1 + Random::Range(-1, 2) + (k == 2 ? 1 : 0), 1, 10);
+                if (corner && k == 2) level = 10;
                 float w = 5 + 0.5f * float(level);
                 float x = cx - kBlock / 2 + 4 + float(k) * (kBlock - 8) / 2;
                 Building(&buildings.transform(), {x, 0, cz + 2}, level, std::min(w, 7.5f), std::min(w + 2, 16.f));

@@ -32,5 +32,8 @@ engine::GameObject& Person(engine::Transform* parent, engine::Vector3 at, int lo
 void Walk(engine::GameObject& who, float speed, const std::vector<engine::GameObject*>& targets);
 // Props: 0 tree, 1 lamp, 2 bench, 3 hydrant, 4 mailbox, 5 bin.
 engine::GameObject& Prop(engine::Transform* parent, engine::Vector3 at, int kind);
+// Street things that fly off when wrecked, standing still (no body) until then:
+// 0 kiosk, 1 bus shelter, 2 fence, 3 statue.
+engine::GameObject& StreetThing(engine::Transform* parent, engine::Vector3 at, int kind);
 
 }  // namespace DestroySpace::Content

@@ -2,20 +2,27 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
+#include "games/rampage/AudioManager.h"
 #include "games/rampage/DestructibleManager.h"
+#include "games/rampage/MissionManager.h"
 
 using namespace engine;
 
 namespace DestroySpace {
 
 void Destructible::Damage(const ProjectileData& p) {
+    if (destructibleData.destroyed) return;
     destructibleData.health -= p.damage;
-    if (destructibleData.health <= 0 && !destructibleData.destroyed) Kill(p);
+    if (destructibleData.health <= 0)
+        Kill(p);
+    else
+        AudioManager::Play(destructibleData.CollisionClip, 0.8f, true);  // dented, still standing
 }
 
 void Destructible::Kill() { Kill(ProjectileData{}); }
 
 void Destructible::Kill(const ProjectileData&) {
+    if (destructibleData.destroyed) return;  // wrecked once, paid once
     destructibleData.destroyed = true;
     GameObject& self = gameObject();
     self.transform().SetParent(DestructibleManager::debrisHolder(), true);
@@ -33,6 +40,8 @@ void Destructible::Kill(const ProjectileData&) {
     body->AddRelativeTorque(Random::onUnitSphere() * (float(Random::Range(200, 400)) * mass));
     body->AddForce(Vector3::up() * (float(Random::Range(800, 1500)) * mass));
     if (destructibleData.lifetime >= 0) Destroy(&self, destructibleData.lifetime);
+    AudioManager::Play(destructibleData.ExplosionClip, 1, true);
+    MissionManager::AddCoin(destructibleData.type, destructibleData.score);
 }
 
 void Destructible::Publish(Fields& f) const {

@@ -1,6 +1,8 @@
 #pragma once
-// A destructible of the rampage town and its record: hits take health and,
-// with the health used up, it flies off as a physics body under "Debris".
+// A destructible of the rampage town and its record: hits take health (each
+// one it stands plays its collision sound) and, with the health used up, it
+// flies off as a physics body under "Debris" with its explosion sound and pays
+// its reward.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ struct DestructibleData {
     float mass = 0;
     std::string impact = "Default", explosion = "Default";
     std::vector<std::string> spawners, pickUps;
-    std::shared_ptr<engine::AudioClip> ExplosionClip, CollisionClip;
+    std::shared_ptr<engine::AudioClip> ExplosionClip, CollisionClip;  // wrecked (sinking, for buildings); hit
     float lifetime = 3;                 // seconds a thrown destructible stays
     bool reParent = false;
 };

@@ -173,9 +173,20 @@ void DestructibleBuilding::Kill() {
     MissionManager::AddCoin(destructibleData.type, destructibleData.score);
 }
 
+namespace {
+// A point or direction as the driver reads it: "x y z".
+std::string Spaced(Vector3 v) {
+    return Fields::Format(v.x) + " " + Fields::Format(v.y) + " " + Fields::Format(v.z);
+}
+}  // namespace
+
 void DestructibleBuilding::Publish(Fields& f) const {
+    static const char* const names[] = {"INACTIVE", "ACTIVE", "HIT_SHAKE", "SHAKE", "HIT_DESTROY", "DESTROY", "DEAD"};
     Destructible::Publish(f);
-    f.Add("state", int(state));
+    f.Add("state", names[int(state)]);
+    f.Add("sourcePosition", Spaced(sourcePosition));
+    f.Add("shakeVector", Spaced(shakeVector));
+    f.Add("damageTime", damageTime);
     f.Add("height", height);
     f.Add("shakeIntensity", shakeIntensity);
     f.Add("y", transform().position().y);

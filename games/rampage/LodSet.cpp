@@ -1,6 +1,7 @@
 #include "games/rampage/LodSet.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -27,6 +28,14 @@ void LodSet::Update() {
         Props2[i]->SetPosition(Props[i]->position());
         Props2[i]->SetRotation(Props[i]->rotation());
     }
+}
+
+void LodSet::Publish(Fields& f) const {
+    f.Add("Parent", Parent ? Parent->gameObject().name : std::string("none"));
+    f.Add("Parent2", Parent2 ? Parent2->gameObject().name : std::string("none"));
+    f.Add("Props", int(Props.size()));
+    f.Add("Props2", int(Props2.size()));
+    f.Add("CanSet", CanSet);
 }
 
 }  // namespace DestroySpace

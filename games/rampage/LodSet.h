@@ -21,6 +21,7 @@ public:
     std::vector<engine::Transform*> Props, Props2;
 
     void Update() override;
+    void Publish(engine::Fields& f) const override;
 
 private:
     bool _warned = false;  // the missing Parent is told once

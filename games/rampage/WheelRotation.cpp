@@ -13,4 +13,9 @@ void WheelRotation::Update() {
     transform().localRotation = Quaternion::Euler(0, 0, -heading);
 }
 
+void WheelRotation::Publish(Fields& f) const {
+    f.Add("target", target ? target->gameObject().name : std::string("none"));
+    f.Add("turn", transform().localEulerAngles().z);
+}
+
 }  // namespace DestroySpace

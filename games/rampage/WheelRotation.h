@@ -11,6 +11,7 @@ public:
     engine::Transform* target = nullptr;  // the car body
 
     void Update() override;
+    void Publish(engine::Fields& f) const override;
 };
 
 }  // namespace DestroySpace

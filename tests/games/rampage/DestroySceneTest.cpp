@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "games/common/NavigateToTarget.h"
 #include "games/rampage/AreaDamage.h"
 #include "games/rampage/AreaDamageManager.h"
@@ -90,52 +92,75 @@ TEST_F(Rampage, BodyContactsHurtByLayerAndLevelAndLastingContactsWait) {
         bool propPushed;
         float carHealth;       // after one new contact
         float buildingHealth;  // a level-1 building of health 200
+        float thingHealth;     // a street thing of health 200 on "Destructibles"
     };
-    const Row rows[] = {{4, false, 100, 200}, {5, true, 50, 200}, {8, true, 20, 120}};
+    const Row rows[] = {{4, false, 100, 200, 200}, {5, true, 50, 200, 200}, {8, true, 20, 120, 120}};
     float x = -40;
     for (const Row& row : rows) {
         SCOPED_TRACE("level " + std::to_string(row.level));
         Level(row.level);
         x += 40;  // each case on its own stretch of street
-        GameObject* made[2];
+        GameObject* made[4];
         {
             BuildScope scope;
             made[0] = &Content::Prop(nullptr, {x - 6, 0, -18}, 5);
             made[1] = &Content::Car(nullptr, {x + 6, 0, -18}, 0, 1);
+            made[2] = &Content::StreetThing(nullptr, {x - 14, 0, -30}, 3);
+            // The same statue on a layer that body contacts leave alone.
+            made[3] = &Content::StreetThing(nullptr, {x + 14, 0, -30}, 3);
+            made[3]->layer = 0;
         }
         GameObject& prop = *made[0];
         GameObject& car = *made[1];
+        auto& thing = *made[2]->GetComponent<Destructible>();
+        auto& idle = *made[3]->GetComponent<Destructible>();
+        thing.destructibleData.health = idle.destructibleData.health = 200;
         DestructibleBuilding& building = TestBuilding({x, 0, -40}, 1, 200);
         game.RunFrames(2);
         int coins = Coins();
         Touch(prop, 1);
         Touch(car, 1);
         Touch(building.gameObject(), 1);
+        Touch(thing.gameObject(), 1);
+        Touch(idle.gameObject(), 1);
         game.RunFrames(3);
         EXPECT_EQ(Coins(), coins + 5);  // the prop pays whatever the level
         EXPECT_EQ(prop.GetComponent<Rigidbody>()->velocity().magnitude() > 0.5f, row.propPushed);
         EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, row.carHealth);
         EXPECT_FLOAT_EQ(building.destructibleData.health, row.buildingHealth);
+        EXPECT_FLOAT_EQ(thing.destructibleData.health, row.thingHealth);
+        EXPECT_FLOAT_EQ(idle.destructibleData.health, 200);
 
-        // Lasting contacts: props wait 0.5 s, cars and buildings 1 s.
+        // Lasting contacts: props wait 0.5 s, cars and buildings 1 s; a plain destructible does not wait.
         int knocks = Played("PropHit");
         Touch(prop, 2);
         Touch(car, 2);
+        Touch(building.gameObject(), 2);
+        Touch(thing.gameObject(), 2);
+        Touch(idle.gameObject(), 2);
         EXPECT_EQ(Played("PropHit"), knocks);
         EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, row.carHealth);
+        EXPECT_FLOAT_EQ(building.destructibleData.health, row.buildingHealth);
+        const float thingAfter = row.level >= 8 ? row.thingHealth - 80 : 200;
+        EXPECT_FLOAT_EQ(thing.destructibleData.health, thingAfter);
         game.RunSeconds(0.6);
         Touch(prop, 2);
         Touch(car, 2);
+        Touch(building.gameObject(), 2);
         game.RunFrames(1);
         EXPECT_EQ(Played("PropHit"), knocks + 1);
         EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, row.carHealth);
+        EXPECT_FLOAT_EQ(building.destructibleData.health, row.buildingHealth);
         game.RunSeconds(0.5);
         Touch(car, 2);
+        Touch(building.gameObject(), 2);
+        Touch(idle.gameObject(), 2);
         if (row.level >= 5) {
             EXPECT_LT(car.GetComponent<Vehicle>()->health, row.carHealth);
         }
-        Destroy(&prop);
-        Destroy(&car);
+        EXPECT_FLOAT_EQ(building.destructibleData.health, row.level >= 8 ? row.buildingHealth - 80 : 200);
+        EXPECT_FLOAT_EQ(idle.destructibleData.health, 200);
+        for (GameObject* g : made) Destroy(g);
         Destroy(&building.gameObject());
         game.RunSeconds(0.5);
     }
@@ -192,29 +217,37 @@ TEST_F(Rampage, ACarSmokesBurnsOnceAndDiesByFireThenExplodes) {
 
 TEST_F(Rampage, ABlastShrinksItsDamageAndGrowsItsRadiusHittingEachThingOnce) {
     GameObject& person = Content::Person(nullptr, {-40, 0, -40}, 0);
+    GameObject& sturdy = Content::Person(nullptr, {-41, 0, -38.5f}, 1);  // with 200 health: reads what a blast takes
     GameObject& car = Content::Car(nullptr, {-36, 0, -40}, 0, 2);
-    GameObject& far = Content::Car(nullptr, {-40, 0, -52}, 0, 3);  // 12 away: reached late, with little damage
+    GameObject& far = Content::Car(nullptr, {-40, 0, -52}, 0, 3);  // its end 10 away: reached late, with little damage
     game.RunFrames(2);
+    sturdy.GetComponent<Human>()->health = 200;
     GameObject* blast = AreaDamageManager::AddAreaDamage("Small", {-40, 0.5f, -40});
     auto* a = blast->GetComponent<AreaDamage>();
-    game.RunFrames(1);
-    EXPECT_TRUE(person.GetComponent<Human>() == nullptr || person.GetComponent<Human>()->playerDead);  // 110 for a person
-    EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, 90);   // the blast's damage at its start
-    float lastRadius = 0, lastDamage = 11;
     const Weak<GameObject> alive(blast);  // held from the start: the blast removes itself
-    for (int i = 0; i < 30 && alive; ++i) {
-        EXPECT_GE(a->data.radius, lastRadius);
-        EXPECT_LE(a->data.damage, lastDamage);
-        EXPECT_LE(a->data.radius, 15.01f);
-        lastRadius = a->data.radius;
-        lastDamage = a->data.damage;
+    game.RunFrames(1);
+    EXPECT_TRUE(person.GetComponent<Human>() == nullptr || person.GetComponent<Human>()->playerDead);
+    EXPECT_FLOAT_EQ(sturdy.GetComponent<Human>()->health, 90);  // 110 for a person, not the blast's 10
+    EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, 90);   // the blast's damage at its start
+    // Over its 0.3 s (18 frames) the radius runs evenly from 3 to 15 and the damage from 10 to 0.
+    int frames = 1;
+    while (alive && frames < 40) {
+        SCOPED_TRACE("frame " + std::to_string(frames));
+        float done = std::min(float(frames) / 18, 1.f);
+        EXPECT_NEAR(a->data.radius, 3 + 12 * done, 1e-3f);
+        EXPECT_NEAR(a->data.damage, 10 * (1 - done), 1e-3f);
+        EXPECT_NEAR(a->data.lifePercentage, 1 - done, 1e-4f);
         game.RunFrames(1);
+        ++frames;
     }
+    EXPECT_GE(frames, 18);
+    EXPECT_LE(frames, 19);
     EXPECT_EQ(game.Find("//AreaDamage1"), nullptr);  // gone after 0.3 s
     EXPECT_FLOAT_EQ(car.GetComponent<Vehicle>()->health, 90);  // once per blast
-    float farHealth = far.GetComponent<Vehicle>()->health;
-    EXPECT_LT(farHealth, 100);
-    EXPECT_GT(farHealth, 95);
+    EXPECT_FLOAT_EQ(sturdy.GetComponent<Human>()->health, 90);
+    // The far car was first within reach in frame 12 (radius 3 + 12 x 11/18 = 10.33),
+    // when the damage had fallen to 10 x 7/18.
+    EXPECT_NEAR(far.GetComponent<Vehicle>()->health, 100 - 10.f * 7 / 18, 1e-3f);
 }
 
 TEST_F(Rampage, AttackLinesReachByLevelAndTheNearestThingOnTheFirstLineIsHit) {
@@ -248,6 +281,61 @@ TEST_F(Rampage, AttackLinesReachByLevelAndTheNearestThingOnTheFirstLineIsHit) {
     // The stomp: lines straight down of 0.5 L.
     EXPECT_FLOAT_EQ(PlayerAttack::StompLength(4), 2);
     EXPECT_FLOAT_EQ(PlayerAttack::SwipeLength(10), 16.5f);
+}
+
+// The lines are tried in turn and the first that meets anything gives the hit:
+// a low line's far hit wins over a nearer thing only a higher line reaches, and a
+// stomp line that meets the ground first ends the stomp with no hit at all.
+TEST_F(Rampage, TheFirstLineThatMeetsAnythingGivesTheHitOfASwipeOrAStomp) {
+    // The swipe at level 1: the first line (0.25 up) reaches a person 3.5 ahead; a
+    // person 2 ahead but floating 1 up is met only from the fourth line (1.15 up).
+    for (bool low : {false, true}) {
+        SCOPED_TRACE(low ? "with a person on the first line" : "alone");
+        GameObject& high = Content::Person(nullptr, {0, 1, 2}, 1);
+        GameObject* far = low ? &Content::Person(nullptr, {0, 0, 3.5f}, 2) : nullptr;
+        game.RunFrames(1);
+        attack->AttackCall(1);
+        EXPECT_FLOAT_EQ(high.GetComponent<Human>()->health, low ? 100 : 90);
+        if (far) {
+            EXPECT_FLOAT_EQ(far->GetComponent<Human>()->health, 90);
+            Destroy(far);
+        }
+        Destroy(&high);
+        game.RunFrames(1);
+    }
+
+    // The stomp, from 2 up (as in a jump): lines of 0.5 x level straight down from
+    // AttackDown1_1, then AttackDown2_1, ... onto a person (1.6 tall) under one of them.
+    struct Row {
+        int level;
+        int under;        // the stomp point the person stands under: 0 AttackDown1_1, 1 AttackDown2_1
+        float health;     // the person's afterwards
+        const char* met;  // what the winning line met ("": none met anything)
+    };
+    const Row rows[] = {
+        {1, 0, 100, ""},  // the lines stop 0.35 over its head
+        {2, 0, 80, "Person"},
+        {2, 1, 80, "Person"},    // the first line meets nothing (it stops 1.45 up): the second hits
+        {6, 0, 40, "Person"},
+        {6, 1, 100, "Ground"},   // the first line reaches the ground first: no hit
+    };
+    const Vector3 stood = monster->transform().position();
+    for (const Row& row : rows) {
+        SCOPED_TRACE("level " + std::to_string(row.level) + " under point " + std::to_string(row.under));
+        Level(row.level);
+        monster->transform().SetPosition(stood + Vector3{0, 2, 0});
+        Vector3 point = attack->AttackDownPoints[size_t(row.under)]->position();
+        GameObject& person = Content::Person(nullptr, {point.x, 0, point.z}, 3);
+        game.RunFrames(1);
+        monster->transform().SetPosition(stood + Vector3{0, 2, 0});
+        attack->lastHit.clear();
+        attack->AttackCall(2);
+        EXPECT_FLOAT_EQ(person.GetComponent<Human>()->health, row.health);
+        EXPECT_EQ(attack->lastHit, row.met);
+        Destroy(&person);
+        monster->transform().SetPosition(stood);
+        game.RunFrames(1);
+    }
 }
 
 TEST_F(Rampage, JumpWinsOverSwipeButNotOverStompAndADoubleJumpNeedsTheAir) {
@@ -383,6 +471,52 @@ TEST_F(Rampage, AnEmptyBurstRangeAndABuildingWithoutAMeshDoNotFail) {
     EXPECT_EQ(Coins(), coins + 10);
 }
 
+// A burst's height is a whole number of units from its depth to its height above
+// the foot; where that range is empty (a shed under 1 unit tall, a building deep in
+// a pit, whose depth counts from the ground's level) every burst stands at its lower end.
+TEST_F(Rampage, BurstsOfAnEmptyHeightRangeStandAtItsLowerEnd) {
+    struct Row {
+        const char* what;
+        Vector3 foot;
+        float height;
+        float lowest, highest;  // the bursts' heights above the foot
+    };
+    const Row rows[] = {
+        {"a shed 0.6 tall", {20, 0, -20}, 0.6f, 0, 0},
+        // Its middle stands 18 below the ground: the depth reads |-18 - |y|| = 36 and more.
+        {"a building in a pit", {-20, -20, -20}, 4, 36, 40},
+    };
+    std::map<GameObject*, Vector3> seen;  // each burst where it went off
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        DestructibleBuilding& b = TestBuilding(row.foot, 1, 10, row.height);
+        game.RunFrames(1);
+        ProjectileData hit;
+        hit.damage = 10;
+        b.Damage(hit);
+        const Weak<GameObject> standing(&b.gameObject());
+        int bursts = 0;
+        for (int frame = 0; frame < 120 && standing; ++frame) {
+            game.RunFrames(1);
+            for (ParticleSystem* p : GameObject::FindObjectsOfType<ParticleSystem>()) {
+                GameObject& g = p->gameObject();
+                if (g.name != "ExplosionSmall" || !g.activeInHierarchy()) continue;
+                Vector3 at = g.transform().position();
+                auto old = seen.find(&g);
+                if (old != seen.end() && old->second == at) continue;
+                seen[&g] = at;
+                ++bursts;
+                float up = at.y - row.foot.y;
+                EXPECT_NEAR(up, std::round(up), 1e-3f);  // a whole number
+                EXPECT_GE(up, row.lowest - 1e-3f);
+                EXPECT_LE(up, row.highest + 1e-3f);
+            }
+        }
+        EXPECT_FALSE(standing);
+        EXPECT_GE(bursts, 1);
+    }
+}
+
 TEST_F(Rampage, AWalkerWithTwoTargetsWalksToTheFirst) {
     GameObject& a = GameObject::Create("TargetA");
     a.transform().localPosition = {-6, 0, -8};
@@ -456,6 +590,27 @@ TEST(RampageAds, TheSecondStartShowsAnInterstitialBeforeTheControls) {
     }
 }
 
+// The ad service with its null provider has no ad ready: the controls come on in
+// the town's very first frame, at the first start and at one due an ad.
+TEST(RampageAds, WithTheNullProviderTheControlsShowInTheVeryFirstFrame) {
+    auto game = testing::Game::Start("GameScene");
+    GameObject::Create("MobileAdsManager").AddComponent<MobileAdsManager>();
+    game.RunFrames(1);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        SceneManager::LoadScene("DestroyScene");
+        game.RunFrames(1);  // the town is built at the end of this frame
+        ASSERT_EQ(game.SceneName(), "DestroyScene");
+        EXPECT_FALSE(TouchControls::enabled());
+        game.RunFrames(1);
+        EXPECT_TRUE(game.Active("//CommonPanel"));
+        EXPECT_TRUE(TouchControls::enabled());
+        EXPECT_EQ(game.Field("//Canvas", "UIDestroyScene.state"), "Playing");
+        SceneManager::LoadScene("GameScene");
+        game.RunFrames(2);
+    }
+}
+
 // With no interstitial ready, the due ad is a video; its result, whatever it is,
 // brings the controls, and nothing is paid for watching.
 TEST(RampageAds, AVideoInTheInterstitialsPlaceShowsTheControlsWhateverItsResult) {
@@ -514,9 +669,21 @@ TEST(RampageFromHome, TheRampageButtonLeadsThroughTheTipsIntoTheTownAndTheCoinsC
     EXPECT_TRUE(game.Do("key down e"));
     EXPECT_TRUE(game.Do("key up e"));
     EXPECT_GE(Played("MonsterSwipe"), 1);
+    game.RunSeconds(1);
+    // A stomp by Q.
+    EXPECT_TRUE(game.Do("key down q"));
+    EXPECT_TRUE(game.Do("key up q"));
+    EXPECT_EQ(Played("Stomp"), 1);
     EXPECT_GE(Played("Step") + Played("Step2"), 1);
     int earned = PlayerPrefsKey::GetGameCoins() - start;
     EXPECT_GE(earned, 10);
+    // The experience of the coins grew the gorilla.
+    GameObject* gorilla = game.Find("//Monster");
+    ASSERT_NE(gorilla, nullptr);
+    EXPECT_GE(gorilla->GetComponent<PlayerGrowing>()->CurrentLevel, 2);
+    game.RunSeconds(2);
+    EXPECT_GT(gorilla->transform().localScale.x, 1.5f);
+    EXPECT_EQ(game.Text("//LevelText"), std::to_string(gorilla->GetComponent<PlayerGrowing>()->CurrentLevel));
     EXPECT_EQ(game.Text("//CoinText"), std::to_string(start + earned));
     game.Click("//PauseGame");
     game.Click("//PauseExit");

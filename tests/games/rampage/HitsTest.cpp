@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UI.h"
 #include "games/rampage/DestroyContent.h"
+#include "games/rampage/AreaDamageManager.h"
 #include "games/rampage/FireHydrant.h"
 #include "games/rampage/MissionManager.h"
 #include "games/rampage/VehicleDamageEffect.h"
@@ -145,6 +146,33 @@ TEST_F(Rampage, ACarWithoutItsSmokeHolderIsHurtAndWreckedWithoutSmokeOrFire) {
     EXPECT_GE(Coins(), coins + 20);
 }
 
+// A knocked prop's reward pops up on the interface layer below the middle of the
+// screen, "x 5", for 1.2 s.
+TEST_F(Rampage, ARewardPopsUpOnTheCanvasAtItsPlaceAndGoesAfterItsTime) {
+    GameObject* made = nullptr;
+    {
+        BuildScope scope;
+        made = &Content::Prop(nullptr, {0, 0, 2.2f}, 4);  // a mailbox
+    }
+    game.RunFrames(2);
+    ASSERT_FALSE(game.Active("//AddCoin"));
+    Touch(*made, 1);
+    ASSERT_TRUE(game.Active("//AddCoin"));
+    GameObject* popup = game.Find("//AddCoin");
+    EXPECT_EQ(popup->transform().parent(), &game.Find("//Canvas")->transform());
+    EXPECT_EQ(popup->transform().localScale, (Vector3{1, 1, 1}));
+    auto* w = popup->GetComponent<ui::Widget>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->anchorMin, (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(w->anchorMax, (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(w->anchoredPosition, (Vector2{-97, -298}));
+    EXPECT_EQ(popup->transform().Find("Coin/Text")->gameObject().GetComponent<ui::Label>()->text, "x 5");
+    game.RunSeconds(1.1);
+    EXPECT_TRUE(game.Active("//AddCoin"));
+    game.RunSeconds(0.2);
+    EXPECT_FALSE(game.Active("//AddCoin"));
+}
+
 // Without "Canvas" the coin pop-up goes at the root; the coins and experience are
 // credited all the same. Only a pop-up that cannot be made skips the coins.
 TEST_F(Rampage, RewardsWithoutACanvasOrWithoutAPopUp) {
@@ -172,4 +200,68 @@ TEST_F(Rampage, RewardsWithoutACanvasOrWithoutAPopUp) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(growing->CurrentXp, 0);  // the second 5 made level 2
     EXPECT_EQ(growing->CurrentLevel, 2);
+}
+
+// Things cleared away before a hit, a blast or their own delayed removal reaches
+// them are passed over: a car explodes by a person, and the wreck, its flying
+// parts and the person are cleared at once; the blast goes on and hurts a car put
+// where the wreck stood; an old hit record of a prop that is gone does nothing;
+// and the removals due 4.5 to 8 s later find nothing to do.
+TEST_F(Rampage, ThingsGoneBeforeAHitABlastOrTheirRemovalArePassedOver) {
+    Log::Clear();
+    GameObject* made[2];
+    {
+        BuildScope scope;
+        made[0] = &Content::Car(nullptr, {-40, 0, -40}, 0, 1);
+        made[1] = &Content::Person(nullptr, {-37.5f, 0, -40}, 2);
+    }
+    GameObject& person = *made[1];
+    game.RunFrames(2);
+    ProjectileData wreck;
+    wreck.damage = 200;
+    made[0]->GetComponent<Vehicle>()->Damage(wreck);  // explodes: its blast starts
+    game.RunFrames(1);
+    ASSERT_TRUE(person.GetComponent<Human>() == nullptr || person.GetComponent<Human>()->playerDead);
+    Transform& debris = game.Find("//Debris")->transform();
+    ASSERT_GT(debris.childCount(), 0);
+    for (Transform* part : debris.children()) Destroy(&part->gameObject());
+    Destroy(made[0]);
+    Destroy(&person);
+    game.RunFrames(1);
+
+    GameObject* next = nullptr;
+    {
+        BuildScope scope;
+        next = &Content::Car(nullptr, {-40, 0, -40}, 0, 2);
+    }
+    game.RunFrames(2);
+    float health = next->GetComponent<Vehicle>()->health;
+    EXPECT_LT(health, 100);  // the blast goes on and reaches it
+    EXPECT_GT(health, 90);
+
+    GameObject* prop = nullptr;
+    {
+        BuildScope scope;
+        prop = &Content::Prop(nullptr, {-30, 0, -30}, 5);
+    }
+    game.RunFrames(1);
+    HitData old;
+    old.gameObject = prop;
+    old.result = true;
+    Destroy(prop);
+    game.RunFrames(1);
+    int coins = Coins();
+    ProjectileData p;
+    p.damage = 100;
+    AreaDamageManager::AreaDamage(p, old);
+    EXPECT_EQ(Coins(), coins);
+
+    game.RunSeconds(9);
+    for (const auto& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    ASSERT_NE(next->GetComponent<Vehicle>(), nullptr);
+    EXPECT_FLOAT_EQ(next->GetComponent<Vehicle>()->health, health);
+    EXPECT_TRUE(game.Do("stick 0 1"));
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(game.Do("stick 0 0"));
+    EXPECT_GT(monster->transform().position().z, 2);  // the town plays on
 }

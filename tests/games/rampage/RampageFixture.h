@@ -60,12 +60,12 @@ struct Rampage : ::testing::Test {
     int Coins() const { return PlayerPrefsKey::GetGameCoins(); }
 };
 
-// A building of height 10 whose visible child stands 5 up, on the plaza.
-inline DestructibleBuilding& TestBuilding(Vector3 foot, int level, float health) {
+// A building (10 tall unless said) standing on `foot`, its visible child at its middle.
+inline DestructibleBuilding& TestBuilding(Vector3 foot, int level, float health, float height = 10) {
     GameObject& b = GameObject::Create("TestBuilding");
-    b.transform().localPosition = foot + Vector3{0, 5, 0};
-    CreatePrimitive("Walls", PrimitiveType::Box, &b.transform(), {}, {4, 10, 4});
-    b.AddComponent<BoxCollider>().size = {4, 10, 4};
+    b.transform().localPosition = foot + Vector3{0, height / 2, 0};
+    CreatePrimitive("Walls", PrimitiveType::Box, &b.transform(), {}, {4, height, 4});
+    b.AddComponent<BoxCollider>().size = {4, height, 4};
     b.layer = Layers::Of(Layers::Buildings);
     auto& d = b.AddComponent<DestructibleBuilding>();
     d.destructibleData.level = level;

@@ -109,6 +109,9 @@ TEST_F(Rampage, LodSetCopiesTheShorterListOnceAndWarnsAboutWhatIsMissing) {
     game.RunFrames(2);
     EXPECT_GT(Vector3::Distance(lod.Props2[0]->position(), {1, 2, 3}), 1);
     EXPECT_EQ(Log::Count("lists of different lengths"), 1);
+    EXPECT_EQ(game.Field("//Lod", "LodSet.Props"), "3");
+    EXPECT_EQ(game.Field("//Lod", "LodSet.Props2"), "2");
+    EXPECT_EQ(game.Field("//Lod", "LodSet.Parent2"), "Far");
 
     // Without the second set it counts the first set's children every frame.
     auto& counting = GameObject::Create("Counting").AddComponent<LodSet>();
