@@ -23,6 +23,11 @@ UIMouse::UIMouse() {
 void UIMouse::Start() {
     PlayerControl = GameObject::FindObjectOfType<PlayerAniController>();
     PlayerType = PlayerPrefs::GetInt(MouseType, 0);
+    if (PlayerType < 0 || PlayerType >= Variants) {
+        // A stored number that names no mouse: the first home, and the store left as it is.
+        engine::Log::Warning("UIMouse: no mouse " + std::to_string(PlayerType) + " to show; showing mouse 0");
+        PlayerType = 0;
+    }
     if (!BGSp)
         if (GameObject* bg = GameObject::FindWithTag("BG")) BGSp = bg->GetComponent<engine::SpriteRenderer>();
     if (BGSp) BGSp->sprite = "BG/bg" + std::to_string(PlayerType);

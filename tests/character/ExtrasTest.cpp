@@ -337,15 +337,14 @@ TEST(CharacterExtras, EachMouseVariantHasItsActionAndBackground) {
         EXPECT_EQ(std::string(character->playerAni->GetCurrentAnimatorStateInfo().name), "otherAction" + std::to_string(v + 1));
         EXPECT_FALSE(engine::Mixer().Record().empty());  // with its voice
     }
-    // A variant outside the seven plays nothing.
+    // A stored number outside the seven shows the first mouse's home, with a warning, and
+    // leaves the store alone.
     PlayerPrefs::SetInt("MouseType", 9);
     engine::SceneManager::LoadScene("GameScene");
     home.game.RunSeconds(3);
-    auto* character = GameObject::FindObjectOfType<PlayerAniController>();
-    std::vector<int> moves;
-    character->MoveComplete.Add(nullptr, "record", [&moves](PlayerAniController*, int n) { moves.push_back(n); });
-    home.Get<UIMouse>().ClickActionButton();
-    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(home.Get<UIMouse>().PlayerType, 0);
+    EXPECT_EQ(home.Get<UIMouse>().BGSp->sprite, "BG/bg0");
+    EXPECT_EQ(PlayerPrefs::GetInt("MouseType", 0), 9);
 }
 
 // The hat: on, with the silly action 7 and a pop onto the head; off again; kept across visits.
