@@ -4,6 +4,7 @@
 // camera and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "games/dance/rhythm/CameraSwitcher.h"
 #include "games/dance/rhythm/DanceHowToPlay.h"
 #include "games/dance/rhythm/DancePanelEnd.h"
@@ -476,6 +478,31 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     r.game.Click("//ButtonCamera");
     EXPECT_EQ(r.game.Field("//ButtonCamera", "Button.sprite"), "Camera_1");
     EXPECT_TRUE(camera.autoChanging());
+}
+
+// The lens follows the distance to the dancer from the dance's very first jump on: the
+// switcher is switched on before the controller starts it jumping.
+TEST(RhythmCamera, EveryJumpFromTheFirstSetsTheFieldOfViewByTheDistanceToTheDancer) {
+    RhythmGame r;
+    auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    auto& lens = *camera.GetComponent<engine::Camera>();
+    const float before = lens.fieldOfView;
+    auto expected = [&] {
+        return camera.fovCurve.Evaluate(engine::Vector3::Distance(camera.target->transform().position(),
+                                                                  camera.transform().position()));
+    };
+    r.StartDance();
+    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.current"), "0");
+    EXPECT_GT(std::abs(expected() - before), 1.f);  // the first view's lens differs from the scene's
+    EXPECT_NEAR(lens.fieldOfView, expected(), 1e-3f);
+    std::vector<float> seen{lens.fieldOfView};
+    for (int jump = 1; jump <= 8; ++jump) {
+        SCOPED_TRACE(jump);
+        r.game.RunSeconds(camera.interval);
+        EXPECT_NEAR(lens.fieldOfView, expected(), 1e-3f);
+        seen.push_back(lens.fieldOfView);
+    }
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 3.f);
 }
 
 TEST(RhythmCamera, BeforeTheCountdownTheCameraSweepsInToItsPlace) {
