@@ -83,7 +83,7 @@ TEST(RhythmTimeline, FromStartThroughCountdownSongAndArrowsToTheResultAndTheCame
     EXPECT_EQ(r.State(), "DanceEnd");
     EXPECT_TRUE(r.game.Active("//DancePanelEnd"));
     EXPECT_TRUE(Near(camera.transform().position(), home));
-    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.autoChange"), "false");
+    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.autoChanging"), "false");
 
     // Its back button leads to the begin panel again.
     r.game.Click("//PanelBack");
@@ -607,4 +607,40 @@ TEST(RhythmStage, FastForwardMovesTheTimelinesAnimatorsOnlyWhenAllowed) {
     director.FastForward(3);  // half of the six-second dance, cross-faded
     r.game.RunSeconds(0.6);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, before + 0.5f + 0.6f / 6, 0.05f);
+}
+
+// What a script sees of the game through `expect field`, from the begin panel through a
+// Perfect to the result.
+TEST(RhythmFields, TheGamePublishesItsStateUnderItsOwnFieldNames) {
+    RhythmGame r;
+    auto expect = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) EXPECT_TRUE(r.game.Do("expect field " + line)) << r.game.lastError();
+    };
+    expect({"* DancePanelBegin._music_name \"Hey Now\"", "* DancePanelBegin._difficult Easy",
+            "* DancePanelBegin._star2 star_2", "\"//Main Camera\" CameraSwitcher.targetName DancerLook",
+            "* CameraSwitcher.interval 2", "* CameraSwitcher.stability 0.5", "* CameraSwitcher.autoChange false",
+            "* CameraSwitcher.autoChanging false", "* StageDirector.ignoreFastForward true",
+            "* DanceCameraControl._maincamera \"Main Camera\"", "* DanceHowToPlay.is_show_step1 true",
+            "* DanceSoundManager._BgMusic \"ShortSong ShortSong ShortSong\"",
+            "* DanceSoundManager._begingready DanceStart"});
+    r.StartDance();
+    expect({"* CameraSwitcher.autoChanging true", "* CameraSwitcher.current 0",
+            "* DanceSoundManager._musicsources.clip ShortSong", "* DanceSoundManager._musicsources.isPlaying true"});
+    ASSERT_TRUE(r.WaitForArrows());
+    const std::string list = r.game.Field("//DanceProgressControl", "DanceProgressControl._listarrow");
+    ASSERT_EQ(list.size(), 1u);
+    const std::string picture = Rhythm::ArrowPicture(Rhythm::ArrowOrientation(list[0] - '0'), false);
+    const std::string row = "UI Root/DanceProgressControl/DownProgress/ArrowCombination1";
+    expect({"\"" + row + "\" ArrowCombination._arrowcombination " + picture});
+    r.Enter();
+    expect({"\"" + row + "\" ArrowCombination._arrowcombination " + picture + "_1",
+            "* DanceProgressControl._allArrowMatch true"});
+    r.BeatAt(0.75);
+    expect({"* TopProgress._current_progresstate Perfect", "* DanceProgressControl._analyzingmatch false",
+            "\"UI Root/DancePanelShowEffect/_effect_perfect\" DanceFontEffect._label X1"});
+    r.game.Click("//EndDance");
+    r.game.RunSeconds(5.2);
+    expect({"* DancePanelEnd._perfect 1", "* DancePanelEnd._miss 0", "* DancePanelEnd._reting A",
+            "* DancePanelEnd._coin 50", "* CameraSwitcher.autoChanging false",
+            "* DanceSoundManager._musicsources.isPlaying false"});
 }
