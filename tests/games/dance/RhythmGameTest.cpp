@@ -235,22 +235,27 @@ TEST(RhythmJudging, SequenceLengthsFollowTheCycleForEachDifficulty) {
         r.game.Click(std::string("UI Root/DancePanelSet/Box/Difficulties/") + row.button);
         r.game.Click("//Sure");
         r.StartDance();
+        // Two whole cycles and the first sequence of a third: 18 random lengths, so the longest comes.
         std::vector<size_t> lengths;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 31; ++i) {
             ASSERT_TRUE(r.WaitForArrows(2.2)) << i;
             lengths.push_back(r.game.Field("//DanceProgressControl", "DanceProgressControl._listarrow").size());
             r.Enter();
             r.BeatAt(0.75);
         }
-        EXPECT_EQ(std::vector<size_t>(lengths.begin(), lengths.begin() + 6), (std::vector<size_t>{1, 2, 2, 3, 3, 4}));
+        const std::vector<size_t> opening{1, 2, 2, 3, 3, 4};
+        for (int start : {0, 15})
+            EXPECT_EQ(std::vector<size_t>(lengths.begin() + start, lengths.begin() + start + 6), opening) << start;
         size_t longest = 0;
-        for (int i = 6; i < 15; ++i) {
-            EXPECT_GE(lengths[size_t(i)], 4u);
-            EXPECT_LE(lengths[size_t(i)], row.most);
+        for (int i = 0; i < 30; ++i) {
+            if (i % 15 < 6) continue;
+            EXPECT_GE(lengths[size_t(i)], 4u) << i;
+            EXPECT_LE(lengths[size_t(i)], row.most) << i;
             longest = std::max(longest, lengths[size_t(i)]);
         }
-        EXPECT_EQ(lengths[15], 1u);
-        EXPECT_EQ(r.Control().GetMaxPerfect(), 16);
+        EXPECT_EQ(longest, row.most);  // the difficulty's longest length does come
+        EXPECT_EQ(lengths[30], 1u);
+        EXPECT_EQ(r.Control().GetMaxPerfect(), 31);
     }
 }
 
@@ -288,6 +293,13 @@ TEST(RhythmTopBar, TimeLeftWithoutLeadingZeros) {
     r.game.RunSeconds(0.5);
     EXPECT_EQ(r.game.Text("//_muisctime"), "2:5");
     EXPECT_EQ(r.game.Text("//_musicname"), "Hey Now");
+    // The song held at exactly 60 and 61 s before its end.
+    r.Sound()._musicsources->Pause();
+    for (const Row& row : {Row{60, "0:60"}, Row{61, "1:1"}}) {
+        r.Sound()._musicsources->SetTime(126 - row.left);
+        r.game.RunFrames(1);
+        EXPECT_EQ(r.game.Text("//_muisctime"), row.shown) << row.left;
+    }
 }
 
 TEST(RhythmResult, GradeByMissesOfSequencesInOnePrecision) {
@@ -299,6 +311,33 @@ TEST(RhythmResult, GradeByMissesOfSequencesInOnePrecision) {
     for (const Row& row : rows)
         EXPECT_EQ(Rhythm::DancePanelEnd::Grade(row.misses, row.sequences), row.grade)
             << row.misses << " of " << row.sequences;
+}
+
+TEST(RhythmResult, TenSequencesWith2MissesGradeA3B5C) {
+    struct Row {
+        int misses;
+        const char* grade;
+        const char* coins;
+    };
+    for (const Row& row : {Row{2, "A", "50"}, Row{3, "B", "40"}, Row{5, "C", "20"}}) {
+        SCOPED_TRACE(row.misses);
+        RhythmGame r;
+        r.StartDance();
+        // Nine judged, the tenth on screen when the dance stops.
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(r.WaitForArrows()) << i;
+            if (i >= row.misses) r.Enter();  // else nothing entered: a miss
+            r.BeatAt(0.75);
+        }
+        ASSERT_TRUE(r.WaitForArrows());
+        r.game.Click("//EndDance");
+        r.game.RunSeconds(5.2);
+        ASSERT_EQ(r.State(), "DanceEnd");
+        EXPECT_EQ(r.Control().GetCurrentAllProduct(), 10);
+        EXPECT_EQ(r.Control().GetCurrentAllMiss(), row.misses);
+        EXPECT_EQ(r.game.Field("//_reting", "Image.sprite"), row.grade);
+        EXPECT_EQ(r.game.Text("//_coin"), row.coins);
+    }
 }
 
 TEST(RhythmResult, TheResultShowsTheLongestRunsAndTheCoinsOfTheGradeAndDifficulty) {
