@@ -14,7 +14,6 @@
 #include "character/UIGiraffeBG.h"
 #include "character/UIMouse.h"
 #include "character/UIOtherAction.h"
-#include "character/UIPrettyGirl.h"
 #include "dressup/Backgrounds.h"
 #include "dressup/DressControl3.h"
 #include "dressup/DressInit.h"
@@ -48,15 +47,7 @@ Transform& MainPanel() { return GameObject::Find("MainPanel")->transform(); }
 
 // The back key closes `panel` (through `close`) while it is open, before the menu offers to leave.
 void CloseOnBack(GameObject* panel, std::function<void()> close) {
-    auto* menu = GameObject::FindObjectOfType<UIOutDoor>();
-    if (!menu || !panel) return;
-    engine::Weak<GameObject> weak(panel);
-    menu->closeOnBack.push_back([weak, close = std::move(close)] {
-        GameObject* p = weak.get();
-        if (!p || !p->activeSelf()) return false;
-        close();
-        return true;
-    });
+    if (auto* menu = GameObject::FindObjectOfType<UIOutDoor>()) menu->CloseOnBack(panel, std::move(close));
 }
 Transform& MenuRoot() { return *MainPanel().parent(); }
 
@@ -285,8 +276,7 @@ void AddGirlGames(Home& home) {
     home.camera->fieldOfView = 32;
 
     Transform& main = MainPanel();
-    UIPrettyGirl& dances = UIPrettyGirl::Build(main);
-    CloseOnBack(dances.danceButtonGroup, [&dances] { dances.HideButtonGroup(); });
+    HomeScene::AddDanceFloor();
     auto& games = GameObject::Create("GirlButtonAction", &main).AddComponent<GirlButtonAction>();
     auto& slide = main.gameObject().AddComponent<Animator>();
     slide.controller = MenuSlide();

@@ -238,8 +238,10 @@ Home BuildWithMenu(PlayerType type, const std::string& name) {
 }
 
 void AddDanceFloor() {
-    if (auto* menu = GameObject::FindObjectOfType<UIOutDoor>(); menu && menu->MainPanel)
-        UIPrettyGirl::Build(menu->MainPanel->transform());
+    auto* menu = GameObject::FindObjectOfType<UIOutDoor>();
+    if (!menu || !menu->MainPanel) return;
+    UIPrettyGirl& dances = UIPrettyGirl::Build(menu->MainPanel->transform());
+    menu->CloseOnBack(dances.danceButtonGroup, [&dances] { dances.HideButtonGroup(); });
 }
 
 void Build() {

@@ -30,7 +30,8 @@ struct Home {
 
 // The main camera looking at the character's spot, over `background`.
 engine::Camera& AddCamera(engine::Color background);
-// The dance floor button group on the home menu built before (the cat's home has one).
+// The dance floor button group on the home menu built before (the cat's and the pretty girl's
+// homes have one); the back key closes the open group before the menu offers to leave.
 void AddDanceFloor();
 // "GameScene": the cat's home with the home menu.
 void Build();

@@ -1,6 +1,7 @@
 #include "shell/UIOutDoor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/MobileAdsManager.h"
 #include "ads/MoreAppsHandler.h"
@@ -94,6 +95,17 @@ void UIOutDoor::Update() {
         ScreenShot->CloseScreenShot();
     else if (std::none_of(closeOnBack.begin(), closeOnBack.end(), [](const auto& close) { return close && close(); }))
         ShowExitPanel();
+}
+
+void UIOutDoor::CloseOnBack(engine::GameObject* panel, std::function<void()> close) {
+    if (!panel) return;
+    engine::Weak<engine::GameObject> weak(panel);
+    closeOnBack.push_back([weak, close = std::move(close)] {
+        engine::GameObject* p = weak.get();
+        if (!p || !p->activeSelf()) return false;
+        close();
+        return true;
+    });
 }
 
 void UIOutDoor::ShowBannerAds() {

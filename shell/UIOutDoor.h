@@ -63,6 +63,8 @@ public:
     void ShowExitPanel();
     void HideExitPanel();
     void Exit();
+    // The back key closes `panel` (through `close`) while it is open, before it offers to leave.
+    void CloseOnBack(engine::GameObject* panel, std::function<void()> close);
 
     // The text that Share() and the photo's share send.
     static std::string ShareText();

@@ -691,6 +691,7 @@ TEST(CharacterExtras, TheBackKeyClosesAnExtrasPanelBeforeOfferingToLeave) {
         {"giraffe", "//Show", "//PanelBG"},
         {"prettygirl", "//ShowActionList", "//actionListObj"},
         {"prettygirl", "//ShowButtonGroup", "//danceButtonGroup"},
+        {"pets", "//ShowButtonGroup", "//danceButtonGroup"},  // the cat's dance floor
         {"pipes", "//SelectDress", "//CrocodileDresses_1"},
     };
     for (const Row& row : rows) {

@@ -27,6 +27,9 @@ void Arrow::SetArrowHideSprite() {
     Tween::Scale(transform(), {1, 1, 1}, 0.2f).SetEase(Ease::OutQuad);
 }
 
-void Arrow::Publish(Fields& f) const { f.Add("_currentArrowOrientation", int(_currentArrowOrientation)); }
+void Arrow::Publish(Fields& f) const {
+    f.Add("_sprite", _sprite ? _sprite->sprite : std::string());
+    f.Add("_currentArrowOrientation", int(_currentArrowOrientation));
+}
 
 }  // namespace Rhythm

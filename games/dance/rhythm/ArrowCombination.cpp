@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UI.h"
 
 namespace Rhythm {
 
@@ -17,6 +18,16 @@ void ArrowCombination::SetArrowhideSprite(int tag) {
         return;
     }
     _arrowcombination[size_t(tag)]->SetArrowHideSprite();
+}
+
+// The slots' pictures in entry order ("arrow_up_1 arrow_left"); "-" for a missing slot.
+void ArrowCombination::Publish(engine::Fields& f) const {
+    std::string pictures;
+    for (const Arrow* a : _arrowcombination) {
+        const bool shown = a && a->_sprite && !a->_sprite->sprite.empty();
+        pictures += (pictures.empty() ? "" : " ") + (shown ? a->_sprite->sprite : std::string("-"));
+    }
+    f.Add("_arrowcombination", pictures);
 }
 
 }  // namespace Rhythm

@@ -13,6 +13,7 @@ public:
     // content
     std::vector<Arrow*> _arrowcombination;  // the slots, in entry order
 
+    void Publish(engine::Fields& f) const override;
     // Each slot shows the waiting picture of the list entry with its index.
     void SetArrowSprite(const std::vector<ArrowOrientation>& list);
     // Slot `tag` shows its arrow entered; a slot the row lacks does nothing.

@@ -94,10 +94,18 @@ void CameraSwitcher::SetFieldOfView() {
 }
 
 void CameraSwitcher::Publish(Fields& f) const {
+    auto point = [](Vector3 v) { return Fields::Format(v.x) + " " + Fields::Format(v.y) + " " + Fields::Format(v.z); };
+    f.Add("targetName", targetName);
+    f.Add("interval", interval);
+    f.Add("stability", stability);
+    f.Add("rotationSpeed", rotationSpeed);
+    f.Add("minDistance", minDistance);
+    f.Add("autoChange", autoChange);
+    f.Add("startPos", point(startPos));
+    f.Add("target", target ? target->name : std::string());
+    f.Add("followPoint", point(followPoint));
     f.Add("current", current);
-    f.Add("autoChange", autoChanging());
-    f.Add("followPoint", std::to_string(followPoint.x) + "," + std::to_string(followPoint.y) + "," +
-                             std::to_string(followPoint.z));
+    f.Add("autoChanging", autoChanging());  // the jumping routine runs
 }
 
 }  // namespace Rhythm

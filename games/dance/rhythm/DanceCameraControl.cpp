@@ -39,6 +39,14 @@ Routine DanceCameraControl::ReadyLater() {
         animator->SetTrigger("CameraReady");
 }
 
+void DanceCameraControl::Publish(Fields& f) const {
+    auto point = [](Vector3 v) { return Fields::Format(v.x) + " " + Fields::Format(v.y) + " " + Fields::Format(v.z); };
+    f.Add("_maincamera", _maincamera ? _maincamera->name : std::string());
+    f.Add("_dancegirl", _dancegirl ? _dancegirl->name : std::string());
+    f.Add("_camera_begin_position", point(_camera_begin_position));
+    f.Add("_camera_begin_angles", point(_camera_begin_angles));
+}
+
 void DanceCameraControl::ChangeCameraDanceState(bool var) {
     CameraSwitcher* switcher = _maincamera ? _maincamera->GetComponent<CameraSwitcher>() : nullptr;
     if (!switcher) return;

@@ -19,6 +19,7 @@ public:
     engine::Vector3 _camera_begin_position, _camera_begin_angles;
 
     void Awake() override;
+    void Publish(engine::Fields& f) const override;
     void SetGirlDanceCamera(DanceControl::DanceState state);
     void ChangeCameraDanceState(bool var);
 

@@ -36,10 +36,10 @@ void DanceControl::Start() { SetCurrentState(_current_state); }
 
 void DanceControl::SetCurrentState(DanceState state) {
     _current_state = state;
+    OnStateEntering.Raise(state);
     Enter(state);
     if (_dancegirl) _dancegirl->SetGirlDanceAnimation(state);
     if (_dancesoundmanager) _dancesoundmanager->SetGirlDanceMusic(state);
-    OnStateEntered.Raise(state);
 }
 
 void DanceControl::HideAll() {

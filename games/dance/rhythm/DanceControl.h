@@ -58,8 +58,10 @@ public:
     int _current_good = 0, _max_good = 0;
     int _current_great = 0, _max_great = 0;
     int _current_perfect = 0, _max_perfect = 0;
-    // Raised after each state's entry actions, for what the scene binds to the states (the camera's part).
-    engine::Event<DanceState> OnStateEntered;
+    // Raised when a state is stored, before its entry actions, for what the scene binds to the
+    // states: the camera's part, which the entry actions then find in place (the dance's first
+    // jump needs the switcher switched on).
+    engine::Event<DanceState> OnStateEntering;
 
     void Awake() override;
     void Start() override;

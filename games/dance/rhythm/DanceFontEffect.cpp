@@ -14,6 +14,8 @@ void DanceFontEffect::SetCurrentNum(int num) {
     if (_label) _label->text = "X" + std::to_string(num);
 }
 
+void DanceFontEffect::Publish(Fields& f) const { f.Add("_label", _label ? _label->text : std::string()); }
+
 void DanceFontEffect::Replay(std::function<void()> finished) {
     transform().localScale = {0.4f, 0.4f, 1};
     Tween::Scale(transform(), {1, 1, 1}, kSeconds * 0.4f).SetEase(Ease::OutBack);

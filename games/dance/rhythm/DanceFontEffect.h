@@ -18,6 +18,7 @@ public:
     // content
     engine::ui::Label* _label = nullptr;
 
+    void Publish(engine::Fields& f) const override;
     // Writes "X" and the number.
     void SetCurrentNum(int num);
     // Restarts the fade and the scale from their start; `finished` runs at their end.

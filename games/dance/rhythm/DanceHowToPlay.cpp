@@ -99,6 +99,9 @@ void DanceHowToPlay::FinishedStep(int step) {
 
 void DanceHowToPlay::Publish(Fields& f) const {
     f.Add("is_show_howtoplay", is_show_howtoplay);
+    f.Add("is_show_step1", is_show_step1);
+    f.Add("is_show_step2", is_show_step2);
+    f.Add("is_show_step3", is_show_step3);
     f.Add("is_step1", is_step1);
     f.Add("is_step2", is_step2);
     f.Add("is_step3", is_step3);

@@ -1,5 +1,8 @@
 #include "games/dance/rhythm/DancePanelBegin.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Scene.h"
 #include "engine/ui/UI.h"
 #include "games/dance/rhythm/DanceControl.h"
@@ -54,5 +57,13 @@ void DancePanelBegin::PanelSet() {
 }
 
 void DancePanelBegin::BackGameScene() { SceneManager::LoadScene(SceneNames::Home); }
+
+// What the panel shows: the song's title, the difficulty and the stars' pictures.
+void DancePanelBegin::Publish(Fields& f) const {
+    f.Add("_music_name", _music_name ? _music_name->text : std::string());
+    f.Add("_difficult", _difficult ? _difficult->text : std::string());
+    const std::pair<const char*, ui::Image*> stars[] = {{"_star1", _star1}, {"_star2", _star2}, {"_star3", _star3}};
+    for (const auto& [name, star] : stars) f.Add(name, star ? star->sprite : std::string());
+}
 
 }  // namespace Rhythm

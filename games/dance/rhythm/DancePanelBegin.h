@@ -29,6 +29,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Publish(engine::Fields& f) const override;
 
     void PanelBegin();
     void PanelSet();

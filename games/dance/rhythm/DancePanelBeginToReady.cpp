@@ -24,4 +24,7 @@ void DancePanelBeginToReady::StartToReady() {
 
 void DancePanelBeginToReady::EndAnimation() { gameObject().SetActive(false); }
 
+// How far the backdrop has faded in.
+void DancePanelBeginToReady::Publish(Fields& f) const { f.Add("_panel_bg.alpha", _panel_bg ? _panel_bg->color.a : 0.f); }
+
 }  // namespace Rhythm

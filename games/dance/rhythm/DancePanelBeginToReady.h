@@ -20,6 +20,7 @@ public:
     engine::ui::Widget* _panel_bg = nullptr;  // the backdrop
 
     void Awake() override;
+    void Publish(engine::Fields& f) const override;
     void StartToReady();
     // The fade is over: the panel goes.
     void EndAnimation();

@@ -1,5 +1,7 @@
 #include "games/dance/rhythm/DancePanelEnd.h"
 
+#include <utility>
+
 #include "engine/ui/UI.h"
 #include "games/dance/rhythm/DanceControl.h"
 
@@ -46,6 +48,15 @@ void DancePanelEnd::Show() {
 }
 
 void DancePanelEnd::Hide() { Panel().SetActive(false); }
+
+// What the panel shows: the longest runs, the score, the coin figure and the grade's picture.
+void DancePanelEnd::Publish(Fields& f) const {
+    const std::pair<const char*, ui::Label*> labels[] = {{"_perfect", _perfect}, {"_good", _good},   {"_great", _great},
+                                                         {"_miss", _miss},       {"_combo", _combo}, {"_coin", _coin},
+                                                         {"_fraction", _fraction}};
+    for (const auto& [name, label] : labels) f.Add(name, label ? label->text : std::string());
+    f.Add("_reting", _reting ? _reting->sprite : std::string());
+}
 
 void DancePanelEnd::PanelBack() {
     if (_dancecontrol) _dancecontrol->SetCurrentState(DanceControl::DanceState::DanceBegin);

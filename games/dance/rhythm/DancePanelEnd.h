@@ -25,6 +25,7 @@ public:
     engine::GameObject* panel = nullptr;   // what shows and hides (this object when absent)
 
     void Awake() override;
+    void Publish(engine::Fields& f) const override;
     void Show();
     void Hide();
     bool shown() const;

@@ -116,6 +116,7 @@ void DanceProgressControl::Publish(Fields& f) const {
     f.Add("_listarrow", list);
     f.Add("_current_arrow_tag", _current_arrow_tag);
     f.Add("_allArrowMatch", _allArrowMatch);
+    f.Add("_analyzingmatch", _analyzingmatch);
     f.Add("_arrowIsShow", _arrowIsShow);
     f.Add("_current_product_arrow", _current_product_arrow);
 }

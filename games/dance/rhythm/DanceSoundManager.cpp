@@ -56,9 +56,15 @@ void DanceSoundManager::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 }
 
 void DanceSoundManager::Publish(Fields& f) const {
-    f.Add("clip", _musicsources && _musicsources->clip ? _musicsources->clip->name() : std::string());
-    f.Add("playing", _musicsources && _musicsources->isPlaying());
-    f.Add("time", GetCurrentMusicTime());
+    auto name = [](const std::shared_ptr<AudioClip>& clip) { return clip ? clip->name() : std::string("-"); };
+    f.Add("_musicsources.clip", _musicsources ? name(_musicsources->clip) : std::string("-"));
+    f.Add("_musicsources.isPlaying", _musicsources && _musicsources->isPlaying());
+    f.Add("_musicsources.time", GetCurrentMusicTime());
+    std::string songs;
+    for (const auto& clip : _BgMusic) songs += (songs.empty() ? "" : " ") + name(clip);
+    f.Add("_BgMusic", songs);  // the songs by table row; "-" for a missing one
+    f.Add("_begingready", name(_begingready));
+    f.Add("_endready", name(_endready));
 }
 
 }  // namespace Rhythm

@@ -190,8 +190,8 @@ void Build() {
     auto& cameraControl = GameObject::Create("DanceCameraControl").AddComponent<DanceCameraControl>();
     cameraControl._maincamera = &switcher.gameObject();
     cameraControl._dancegirl = &girl.gameObject();
-    control.OnStateEntered.Add(&cameraControl, "SetGirlDanceCamera",
-                               [&cameraControl](DanceControl::DanceState s) { cameraControl.SetGirlDanceCamera(s); });
+    control.OnStateEntering.Add(&cameraControl, "SetGirlDanceCamera",
+                                [&cameraControl](DanceControl::DanceState s) { cameraControl.SetGirlDanceCamera(s); });
 
     auto& back = GameObject::Create("DanceBackKey").AddComponent<DanceBackKey>();
     back.settings = &settings;

@@ -82,6 +82,7 @@ void StageDirector::FastForward(float second) {
 }
 
 void StageDirector::Publish(Fields& f) const {
+    f.Add("ignoreFastForward", ignoreFastForward);
     f.Add("overlayIntensity", overlayIntensity);
     f.Add("overlays", int(_overlays.size()));
 }

@@ -79,9 +79,16 @@ void TopProgress::End() {
     Begin();
 }
 
+const char* Name(TopProgress::TopProgressState zone) {
+    static const char* const names[] = {"Begin", "Normal", "Good", "Great", "Perfect", "End"};
+    const int i = int(zone);
+    return i >= 0 && i < 6 ? names[i] : "";
+}
+
 void TopProgress::Publish(Fields& f) const {
-    f.Add("_current_progresstate", int(_current_progresstate));
+    f.Add("_current_progresstate", Name(_current_progresstate));
     f.Add("_value_add", _value_add);
+    f.Add("time_add", time_add);
     f.Add("_progress_Iseffective", _progress_Iseffective);
 }
 

@@ -57,4 +57,7 @@ public:
     static std::string TimeLeft(float seconds);
 };
 
+// The zone's name: "Normal", "Perfect".
+const char* Name(TopProgress::TopProgressState zone);
+
 }  // namespace Rhythm

@@ -4,6 +4,7 @@
 // camera and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "games/dance/rhythm/CameraSwitcher.h"
 #include "games/dance/rhythm/DanceHowToPlay.h"
 #include "games/dance/rhythm/DancePanelEnd.h"
@@ -81,7 +83,7 @@ TEST(RhythmTimeline, FromStartThroughCountdownSongAndArrowsToTheResultAndTheCame
     EXPECT_EQ(r.State(), "DanceEnd");
     EXPECT_TRUE(r.game.Active("//DancePanelEnd"));
     EXPECT_TRUE(Near(camera.transform().position(), home));
-    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.autoChange"), "false");
+    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.autoChanging"), "false");
 
     // Its back button leads to the begin panel again.
     r.game.Click("//PanelBack");
@@ -233,22 +235,27 @@ TEST(RhythmJudging, SequenceLengthsFollowTheCycleForEachDifficulty) {
         r.game.Click(std::string("UI Root/DancePanelSet/Box/Difficulties/") + row.button);
         r.game.Click("//Sure");
         r.StartDance();
+        // Two whole cycles and the first sequence of a third: 18 random lengths, so the longest comes.
         std::vector<size_t> lengths;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 31; ++i) {
             ASSERT_TRUE(r.WaitForArrows(2.2)) << i;
             lengths.push_back(r.game.Field("//DanceProgressControl", "DanceProgressControl._listarrow").size());
             r.Enter();
             r.BeatAt(0.75);
         }
-        EXPECT_EQ(std::vector<size_t>(lengths.begin(), lengths.begin() + 6), (std::vector<size_t>{1, 2, 2, 3, 3, 4}));
+        const std::vector<size_t> opening{1, 2, 2, 3, 3, 4};
+        for (int start : {0, 15})
+            EXPECT_EQ(std::vector<size_t>(lengths.begin() + start, lengths.begin() + start + 6), opening) << start;
         size_t longest = 0;
-        for (int i = 6; i < 15; ++i) {
-            EXPECT_GE(lengths[size_t(i)], 4u);
-            EXPECT_LE(lengths[size_t(i)], row.most);
+        for (int i = 0; i < 30; ++i) {
+            if (i % 15 < 6) continue;
+            EXPECT_GE(lengths[size_t(i)], 4u) << i;
+            EXPECT_LE(lengths[size_t(i)], row.most) << i;
             longest = std::max(longest, lengths[size_t(i)]);
         }
-        EXPECT_EQ(lengths[15], 1u);
-        EXPECT_EQ(r.Control().GetMaxPerfect(), 16);
+        EXPECT_EQ(longest, row.most);  // the difficulty's longest length does come
+        EXPECT_EQ(lengths[30], 1u);
+        EXPECT_EQ(r.Control().GetMaxPerfect(), 31);
     }
 }
 
@@ -286,6 +293,13 @@ TEST(RhythmTopBar, TimeLeftWithoutLeadingZeros) {
     r.game.RunSeconds(0.5);
     EXPECT_EQ(r.game.Text("//_muisctime"), "2:5");
     EXPECT_EQ(r.game.Text("//_musicname"), "Hey Now");
+    // The song held at exactly 60 and 61 s before its end.
+    r.Sound()._musicsources->Pause();
+    for (const Row& row : {Row{60, "0:60"}, Row{61, "1:1"}}) {
+        r.Sound()._musicsources->SetTime(126 - row.left);
+        r.game.RunFrames(1);
+        EXPECT_EQ(r.game.Text("//_muisctime"), row.shown) << row.left;
+    }
 }
 
 TEST(RhythmResult, GradeByMissesOfSequencesInOnePrecision) {
@@ -297,6 +311,33 @@ TEST(RhythmResult, GradeByMissesOfSequencesInOnePrecision) {
     for (const Row& row : rows)
         EXPECT_EQ(Rhythm::DancePanelEnd::Grade(row.misses, row.sequences), row.grade)
             << row.misses << " of " << row.sequences;
+}
+
+TEST(RhythmResult, TenSequencesWith2MissesGradeA3B5C) {
+    struct Row {
+        int misses;
+        const char* grade;
+        const char* coins;
+    };
+    for (const Row& row : {Row{2, "A", "50"}, Row{3, "B", "40"}, Row{5, "C", "20"}}) {
+        SCOPED_TRACE(row.misses);
+        RhythmGame r;
+        r.StartDance();
+        // Nine judged, the tenth on screen when the dance stops.
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(r.WaitForArrows()) << i;
+            if (i >= row.misses) r.Enter();  // else nothing entered: a miss
+            r.BeatAt(0.75);
+        }
+        ASSERT_TRUE(r.WaitForArrows());
+        r.game.Click("//EndDance");
+        r.game.RunSeconds(5.2);
+        ASSERT_EQ(r.State(), "DanceEnd");
+        EXPECT_EQ(r.Control().GetCurrentAllProduct(), 10);
+        EXPECT_EQ(r.Control().GetCurrentAllMiss(), row.misses);
+        EXPECT_EQ(r.game.Field("//_reting", "Image.sprite"), row.grade);
+        EXPECT_EQ(r.game.Text("//_coin"), row.coins);
+    }
 }
 
 TEST(RhythmResult, TheResultShowsTheLongestRunsAndTheCoinsOfTheGradeAndDifficulty) {
@@ -478,6 +519,31 @@ TEST(RhythmCamera, TheLookPointClosesOnTheDancerWithItsHalfLifeAndASinglePointSt
     EXPECT_TRUE(camera.autoChanging());
 }
 
+// The lens follows the distance to the dancer from the dance's very first jump on: the
+// switcher is switched on before the controller starts it jumping.
+TEST(RhythmCamera, EveryJumpFromTheFirstSetsTheFieldOfViewByTheDistanceToTheDancer) {
+    RhythmGame r;
+    auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
+    auto& lens = *camera.GetComponent<engine::Camera>();
+    const float before = lens.fieldOfView;
+    auto expected = [&] {
+        return camera.fovCurve.Evaluate(engine::Vector3::Distance(camera.target->transform().position(),
+                                                                  camera.transform().position()));
+    };
+    r.StartDance();
+    EXPECT_EQ(r.game.Field("//Main Camera", "CameraSwitcher.current"), "0");
+    EXPECT_GT(std::abs(expected() - before), 1.f);  // the first view's lens differs from the scene's
+    EXPECT_NEAR(lens.fieldOfView, expected(), 1e-3f);
+    std::vector<float> seen{lens.fieldOfView};
+    for (int jump = 1; jump <= 8; ++jump) {
+        SCOPED_TRACE(jump);
+        r.game.RunSeconds(camera.interval);
+        EXPECT_NEAR(lens.fieldOfView, expected(), 1e-3f);
+        seen.push_back(lens.fieldOfView);
+    }
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 3.f);
+}
+
 TEST(RhythmCamera, BeforeTheCountdownTheCameraSweepsInToItsPlace) {
     RhythmGame r;
     auto& camera = *GameObject::FindObjectOfType<Rhythm::CameraSwitcher>();
@@ -580,4 +646,40 @@ TEST(RhythmStage, FastForwardMovesTheTimelinesAnimatorsOnlyWhenAllowed) {
     director.FastForward(3);  // half of the six-second dance, cross-faded
     r.game.RunSeconds(0.6);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, before + 0.5f + 0.6f / 6, 0.05f);
+}
+
+// What a script sees of the game through `expect field`, from the begin panel through a
+// Perfect to the result.
+TEST(RhythmFields, TheGamePublishesItsStateUnderItsOwnFieldNames) {
+    RhythmGame r;
+    auto expect = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) EXPECT_TRUE(r.game.Do("expect field " + line)) << r.game.lastError();
+    };
+    expect({"* DancePanelBegin._music_name \"Hey Now\"", "* DancePanelBegin._difficult Easy",
+            "* DancePanelBegin._star2 star_2", "\"//Main Camera\" CameraSwitcher.targetName DancerLook",
+            "* CameraSwitcher.interval 2", "* CameraSwitcher.stability 0.5", "* CameraSwitcher.autoChange false",
+            "* CameraSwitcher.autoChanging false", "* StageDirector.ignoreFastForward true",
+            "* DanceCameraControl._maincamera \"Main Camera\"", "* DanceHowToPlay.is_show_step1 true",
+            "* DanceSoundManager._BgMusic \"ShortSong ShortSong ShortSong\"",
+            "* DanceSoundManager._begingready DanceStart"});
+    r.StartDance();
+    expect({"* CameraSwitcher.autoChanging true", "* CameraSwitcher.current 0",
+            "* DanceSoundManager._musicsources.clip ShortSong", "* DanceSoundManager._musicsources.isPlaying true"});
+    ASSERT_TRUE(r.WaitForArrows());
+    const std::string list = r.game.Field("//DanceProgressControl", "DanceProgressControl._listarrow");
+    ASSERT_EQ(list.size(), 1u);
+    const std::string picture = Rhythm::ArrowPicture(Rhythm::ArrowOrientation(list[0] - '0'), false);
+    const std::string row = "UI Root/DanceProgressControl/DownProgress/ArrowCombination1";
+    expect({"\"" + row + "\" ArrowCombination._arrowcombination " + picture});
+    r.Enter();
+    expect({"\"" + row + "\" ArrowCombination._arrowcombination " + picture + "_1",
+            "* DanceProgressControl._allArrowMatch true"});
+    r.BeatAt(0.75);
+    expect({"* TopProgress._current_progresstate Perfect", "* DanceProgressControl._analyzingmatch false",
+            "\"UI Root/DancePanelShowEffect/_effect_perfect\" DanceFontEffect._label X1"});
+    r.game.Click("//EndDance");
+    r.game.RunSeconds(5.2);
+    expect({"* DancePanelEnd._perfect 1", "* DancePanelEnd._miss 0", "* DancePanelEnd._reting A",
+            "* DancePanelEnd._coin 50", "* CameraSwitcher.autoChanging false",
+            "* DanceSoundManager._musicsources.isPlaying false"});
 }

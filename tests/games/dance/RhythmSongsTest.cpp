@@ -1,13 +1,22 @@
 // The rhythm game's three songs as scripts/make-songs writes them: each exactly
-// its length to the sample, and every kick found in the samples on the beat grid.
+// its length to the sample, and every kick found in the samples on the beat grid;
+// and the game's scene finds them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/data/PlayerPrefs.h"
+#include "games/dance/rhythm/DanceSoundManager.h"
+#include "tests/support/Game.h"
 
 namespace {
 
@@ -69,4 +78,37 @@ TEST(RhythmSongs, EachIsItsLengthToTheSampleWithEveryKickOnTheBeatGrid) {
         }
         EXPECT_LE(worst, 0.001);
     }
+}
+
+// The real scene, its songs not swapped: the three songs are found and loaded with their
+// lengths, the begin screen plays one of them, and a dance plays the one chosen.
+TEST(RhythmSongs, TheGameFindsItsThreeSongsWithTheirLengths) {
+    const char* const files[] = {"HeyNow", "DrinksOnTheBar", "BeatYourCompetition"};
+    const float seconds[] = {130, 175, 173};
+    for (const char* file : files)
+        if (!std::filesystem::exists(std::string(CHATTY_SOURCE_DIR) + "/assets/dance/songs/" + file + ".wav"))
+            GTEST_SKIP() << "assets/dance/songs/" << file << ".wav was not made (scripts/make-songs makes the songs)";
+    auto game = testing::Game::Start("GameDance");
+    engine::PlayerPrefs::SetInt("DanceHow", 0);  // no tutorial: the settings are live
+    engine::SceneManager::LoadScene("GameDance");
+    game.RunSeconds(0.6);
+    auto& sound = *engine::GameObject::FindObjectOfType<Rhythm::DanceSoundManager>();
+    ASSERT_EQ(sound._BgMusic.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(files[i]);
+        ASSERT_NE(sound._BgMusic[i], nullptr);
+        EXPECT_NEAR(sound._BgMusic[i]->length(), seconds[i], 1e-3);
+    }
+    EXPECT_FALSE(engine::Log::Contains("GameDance: no song"));
+    EXPECT_TRUE(game.Do("expect field * DanceSoundManager._musicsources.isPlaying true")) << game.lastError();
+
+    game.Click("//PanelSet");
+    game.Click("UI Root/DancePanelSet/Box/Songs/2");
+    game.Click("//Sure");
+    game.Click("//PanelBegin");
+    EXPECT_EQ(sound._musicsources->clip, sound._BgMusic[1]);
+    game.RunSeconds(14.2);  // the wait and the countdown: the song plays
+    EXPECT_TRUE(sound._musicsources->isPlaying());
+    EXPECT_NEAR(sound.GetMusicLength(), 175, 1e-3);
+    EXPECT_EQ(game.Text("//_musicname"), "Drinks On The Bar");
 }

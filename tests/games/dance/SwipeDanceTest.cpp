@@ -350,6 +350,29 @@ TEST(SwipeDanceFree, EachMoveClassLightsOneMarkerPaidFiveSecondsAfterTheEndPose)
     EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), 50 + 270);
 }
 
+// The way the child meets the reward: from the home's dance floor to the free dance, two move
+// classes danced to the pay-out, and home again, where the balance shows the 60 coins.
+TEST(SwipeDanceFree, TheHomesBalanceShowsTheCoinsTheFreeDancePaid) {
+    SwipeDance d("GameScene");
+    EXPECT_EQ(d.game.Text("//CoinLabel"), "50");
+    d.game.Click("//ShowButtonGroup");
+    d.game.Click("//GotoDanceScene");
+    d.game.RunFrames(2);
+    ASSERT_EQ(d.game.SceneName(), "DanceScene");
+    GameObject::FindObjectOfType<DanceSceneUI>()->danceChip =
+        engine::AudioClip::Create("ShortSong", 9 * 22050, 1, 22050);  // the end pose 4 s into the song
+    d.game.RunSeconds(1);
+    d.Touch({{40, 0}});  // sideways
+    d.Touch({{0, 40}});  // up
+    for (int frame = 0; frame < 60 * 12 && d.State() != "DanceEnd"; ++frame) d.game.RunFrames(1);
+    ASSERT_EQ(d.State(), "DanceEnd");
+    EXPECT_EQ(d.game.Text("//coinsLbl"), "60");
+    d.game.Click("//ClickBackToHome#1");  // the end panel's
+    d.game.RunFrames(3);
+    ASSERT_EQ(d.game.SceneName(), "GameScene");
+    EXPECT_EQ(d.game.Text("//CoinLabel"), "110");
+}
+
 TEST(SwipeDanceFree, TheWaitingMusicLoopsAndTheHandHintsEveryFiveSecondsUntilTheFirstMove) {
     FreeDance d(30);
     EXPECT_EQ(d.game.Field("//musicPlayer", "AudioSource.loop"), "true");
