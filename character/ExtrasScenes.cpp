@@ -14,6 +14,7 @@
 #include "character/UIGiraffeBG.h"
 #include "character/UIMouse.h"
 #include "character/UIOtherAction.h"
+#include "character/UIPrettyGirl.h"
 #include "dressup/Backgrounds.h"
 #include "dressup/DressControl3.h"
 #include "dressup/DressInit.h"
@@ -276,7 +277,7 @@ void AddGirlGames(Home& home) {
     home.camera->fieldOfView = 32;
 
     Transform& main = MainPanel();
-    HomeScene::AddDanceFloor();
+    UIPrettyGirl* dances = HomeScene::AddDanceFloor();
     auto& games = GameObject::Create("GirlButtonAction", &main).AddComponent<GirlButtonAction>();
     auto& slide = main.gameObject().AddComponent<Animator>();
     slide.controller = MenuSlide();
@@ -298,7 +299,7 @@ void AddGirlGames(Home& home) {
     games.actionListObj = &list.gameObject();
     CloseOnBack(games.actionListObj, [&games] { games.HideActionList(); });
     // The open dance group lies over the column's "Guess!" button, so it must be drawn (and hit) above it.
-    dances.danceButtonGroup->transform().SetAsLastSibling();
+    if (dances) dances->danceButtonGroup->transform().SetAsLastSibling();
 
     Transform& root = MenuRoot();
     auto& hands = ui::Create<ui::Widget>("handSelect", root);

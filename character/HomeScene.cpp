@@ -237,11 +237,12 @@ Home BuildWithMenu(PlayerType type, const std::string& name) {
     return home;
 }
 
-void AddDanceFloor() {
+UIPrettyGirl* AddDanceFloor() {
     auto* menu = GameObject::FindObjectOfType<UIOutDoor>();
-    if (!menu || !menu->MainPanel) return;
+    if (!menu || !menu->MainPanel) return nullptr;
     UIPrettyGirl& dances = UIPrettyGirl::Build(menu->MainPanel->transform());
     menu->CloseOnBack(dances.danceButtonGroup, [&dances] { dances.HideButtonGroup(); });
+    return &dances;
 }
 
 void Build() {

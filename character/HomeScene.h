@@ -9,6 +9,8 @@
 #include "character/PlayerAniController.h"
 #include "engine/core/Math.h"
 
+class UIPrettyGirl;
+
 namespace engine {
 class Camera;
 namespace ui {
@@ -31,8 +33,9 @@ struct Home {
 // The main camera looking at the character's spot, over `background`.
 engine::Camera& AddCamera(engine::Color background);
 // The dance floor button group on the home menu built before (the cat's and the pretty girl's
-// homes have one); the back key closes the open group before the menu offers to leave.
-void AddDanceFloor();
+// homes have one); the back key closes the open group before the menu offers to leave. The
+// group's component, or null without a home menu.
+UIPrettyGirl* AddDanceFloor();
 // "GameScene": the cat's home with the home menu.
 void Build();
 // A character's home with the home menu, which carries the action buttons; the root object is
