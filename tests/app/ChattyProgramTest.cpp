@@ -187,9 +187,10 @@ TEST(ChattyProgram, EveryMistakeInTheOptionsStopsWithOneLineSayingWhatIsValid) {
 }
 
 TEST(ChattyProgram, ScriptMistakesAreScriptErrorsWithTheirLine) {
+    const std::string source = CHATTY_SOURCE_DIR;
     struct Case {
-        const char* script;
-        const char* said;
+        std::string script;
+        std::string said;
     } cases[] = {
         {"wait 0.1\nexpect text //Title \"Hello\n", "line 2: expect text //Title \"Hello\n  script error: unterminated quote"},
         {"wait 40000000\nexpect scene Logo\n", "line 1: wait 40000000\n  script error: usage: wait SECONDS (0 to 86400)"},
@@ -199,11 +200,20 @@ TEST(ChattyProgram, ScriptMistakesAreScriptErrorsWithTheirLine) {
         {"set pref Volume 1e300\n", "script error: set pref Volume: 1e300 is outside the stored numbers"},
         {"swipe 0 0 10 10 1e12\n", "script error: usage: swipe X1 Y1 X2 Y2 SECONDS (0 to 60)"},
         {"click //Nothing\n", "script error: click //Nothing: no such object ("},
+        // What the microphone is to hear must be a whole sound file.
+        {"mic wav " + source + "/assets\n", "line 1: mic wav " + source + "/assets\n  script error: mic wav: '" +
+                                                 source + "/assets' is not a file\n"},
+        {"mic wav /no/such/sound.wav\n", "script error: mic wav: cannot open '/no/such/sound.wav': no such file\n"},
+        {"mic wav " + source + "/README.md\n", "script error: mic wav: '" + source + "/README.md': not a RIFF/WAVE file\n"},
     };
     for (const auto& c : cases) {
         ChattyRun r = Chatty(c.script);
         EXPECT_EQ(r.status, 2) << c.script << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        // One script error, the last thing said: the run stopped there, whole.
+        size_t error = r.output.find("  script error: ");
+        EXPECT_EQ(r.output.find("script error", error + 3), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n', error), r.output.size() - 1) << r.output;
     }
 }
 
