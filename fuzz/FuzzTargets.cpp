@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ads/MoreAppsHandler.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/PlayerPrefs.h"
@@ -164,6 +165,27 @@ std::string PipesXml(const std::uint8_t* data, std::size_t size) {
     if (!Pipes::ProgressCodec::DecodeXml(Text(data, size), out, &error))
         return error.empty() ? "a failed load gave no reason" : "";
     return CheckProgress(out, Pipes::ProgressCodec::EncodeXml, Pipes::ProgressCodec::DecodeXml);
+}
+
+std::string Wav(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    auto clip = engine::AudioClip::DecodeWav(data, size, "fuzz", &error);
+    if (!clip) return error.empty() ? "a refusal without a reason" : "";
+    if (clip->channels() != 1 && clip->channels() != 2) return "a clip of " + std::to_string(clip->channels()) + " channels";
+    if (clip->frequency() < 1 || clip->frequency() > engine::AudioClip::kMaxFrequency) return "a sample rate out of range";
+    // Every sample came from the file's bytes: at least one byte each.
+    const std::size_t count = std::size_t(clip->samples()) * std::size_t(clip->channels());
+    if (clip->samples() < 1 || count > size) return "more samples than the file has bytes";
+    for (std::size_t i = 0; i < count; ++i)
+        if (!(clip->data()[i] >= -1.0f && clip->data()[i] <= 1.0f)) return "a sample outside -1 to 1";
+    // What decodes writes again as float samples and reads back the same.
+    std::vector<std::uint8_t> again = clip->EncodeWav(engine::WavFormat::Float32);
+    auto back = engine::AudioClip::DecodeWav(again.data(), again.size(), "again", &error);
+    if (!back) return "a decoded clip does not decode again: " + error;
+    if (back->samples() != clip->samples() || back->channels() != clip->channels() ||
+        back->frequency() != clip->frequency() || !std::equal(clip->data(), clip->data() + count, back->data()))
+        return "a decoded clip changed on a second trip";
+    return "";
 }
 
 }  // namespace fuzz
