@@ -12,7 +12,7 @@ namespace fuzz {
 std::string Catalogue(const std::uint8_t* data, std::size_t size);
 // A PNG file as an icon and as a texture or photo.
 std::string Png(const std::uint8_t* data, std::size_t size);
-// One line of a driver script split into words.
+// One line of a driver script split into words and checked as a command (nothing runs).
 std::string DriverLine(const std::uint8_t* data, std::size_t size);
 // The preference store "prefs.db" as read back.
 std::string PrefsStore(const std::uint8_t* data, std::size_t size);
