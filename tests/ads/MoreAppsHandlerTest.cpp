@@ -391,6 +391,21 @@ TEST_F(Catalogue, AStoredCatalogueOverTheCapsIsTakenAsDamaged) {
     }
 }
 
+// A stored icon larger than an icon download may be is damaged in the same way: it is not read
+// (though a whole picture stands at its start) and the icon is fetched again.
+TEST_F(Catalogue, AStoredIconOverTheDownloadCapIsNotReadAndIsFetchedAgain) {
+    StoreCatalogue(1, kThree);
+    const std::string oversized = Png(99) + std::string(handler->iconDownload.maxBytes, '\0');
+    ASSERT_TRUE(DataFiles::Write("kitten.png", oversized));
+    StartPage();
+    RunUntilIdle();
+    EXPECT_TRUE(Log::Contains("PromoDeck: stored kitten.png is " + std::to_string(oversized.size()) +
+                              " bytes, more than a download may be (524288); taken as damaged"));
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/image/kitten"});
+    EXPECT_EQ(Titles(), "Puppy Talk|Kitten Dress|Panda Dance");
+    EXPECT_EQ(ReadFile(fs::path(dir) / "kitten.png"), Png(10));
+}
+
 // An icon is small: a picture over the icon cap is refused like a broken file, before it is decoded.
 TEST_F(Catalogue, AnIconOverThePixelCapIsRefused) {
     auto big = EncodePng(engine::Image::Filled(kIconMaxSide + 1, 4, {1, 2, 3, 255}));
