@@ -175,13 +175,18 @@ TEST(ChattyProgram, EveryMistakeInTheOptionsStopsWithOneLineSayingWhatIsValid) {
         {"--seed", "--seed needs a value"},
         {"--pipes-storage json", "bad value for --pipes-storage: json"},
         {"--monkey 0", "bad --monkey 0"},
+        {"--monkey 10 --app nope", "unknown app: nope (the apps: animals,"},
     };
     for (const auto& c : cases) {
-        ChattyRun r = RunShell(std::string(CHATTY_BINARY) + " --headless " + c.options + " 2>&1 </dev/null");
+        // The line goes to standard error; nothing goes to standard output.
+        ChattyRun r = RunShell(std::string(CHATTY_BINARY) + " --headless " + c.options + " 2>&1 >" + dir +
+                               "/stdout </dev/null");
         EXPECT_EQ(r.status, 2) << c.options << "\n" << r.output;
         EXPECT_EQ(r.output.rfind("chatty: ", 0), 0u) << c.options << "\n" << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << c.options << "\n" << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.options << "\n" << r.output;
+        std::ifstream out(dir + "/stdout");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(out), {}), "") << c.options;
     }
     testing::RemoveDir(dir);
 }
