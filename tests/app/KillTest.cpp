@@ -3,9 +3,10 @@
 // round starts in the park on a new day and hour, walks the cat over its two coins (coins
 // earned through play), goes home, where the catalogue "adsMore.json" of a higher version and
 // its icons come from a local server, takes photos, and writes other preferences line by line.
-// Most kills land 0 to 300 ms after the first answered line, anywhere in that play; one round
-// in four is killed 0 to 30 ms after the program starts, before it answers anything (opening
-// the store included). After every kill the store must open, pass SQLite's integrity check and
+// Most kills land 0 to 2 ms after the answer to a line drawn at random from the whole script,
+// so they fall anywhere in that play however fast the machine runs it; one round in four is
+// killed 0 to 30 ms after the program starts, before it answers anything (opening the store
+// included). After every kill the store must open, pass SQLite's integrity check and
 // hold every value the program had reported as written (the "ok N" it prints once line N has
 // run), and each data file must be a whole one: the catalogue one that was served, every icon
 // one that was served, every photo a PNG that decodes, every photo it reported saved there.
@@ -43,10 +44,10 @@ struct Write {
     std::string key, value;
 };
 
-// One run of the program with `options`, killed `killAfter` from its first acknowledged line
-// (or from its start when `duringStart`); what it printed.
-std::string RunAndKill(const std::vector<std::string>& options, const std::string& script,
-                       std::chrono::microseconds killAfter, bool duringStart) {
+// One run of the program with `options`, killed `killAfter` after it acknowledged line
+// `killLine` (0: after its start); what it printed.
+std::string RunAndKill(const std::vector<std::string>& options, const std::string& script, int killLine,
+                       std::chrono::microseconds killAfter) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return {};
     std::vector<char*> argv{const_cast<char*>(CHATTY_BINARY)};
@@ -84,11 +85,16 @@ std::string RunAndKill(const std::vector<std::string>& options, const std::strin
         text.append(buf, size_t(n));
         return true;
     };
-    // Otherwise the kill's moment counts from the first acknowledged line, so a slow start (a
-    // sanitizer build, a busy machine) still leaves play to kill in the middle of.
-    if (!duringStart) {
+    // The kill's moment counts from an acknowledged line, so that kills land all over the
+    // script however fast the machine plays it (a sanitizer build on two cores is slow).
+    if (killLine > 0) {
+        const std::string answer = "ok " + std::to_string(killLine) + "\n";
         auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (text.find("ok 1\n") == std::string::npos && std::chrono::steady_clock::now() < startBy) readSome(50);
+        while (std::chrono::steady_clock::now() < startBy) {
+            size_t at = text.find(answer);
+            if (at != std::string::npos && (at == 0 || text[at - 1] == '\n')) break;
+            readSome(50);
+        }
     }
     auto deadline = std::chrono::steady_clock::now() + killAfter;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -221,8 +227,8 @@ TEST(SavesSurviveAKill, EveryAcknowledgedValueAndWholeDataFilesAreThereAfterEach
         line("wait 3");
         line("expect scene GameScene");
         const int catalogueLine = line("wait 1");
-        for (int i = 1; i <= 3000; ++i) {
-            if (i % 600 == 0) {
+        for (int i = 1; i <= 1500; ++i) {
+            if (i % 300 == 0) {
                 line("click //CaptureRenderTexture");
                 line("click //SaveScreenShot");
             } else if (i % 40 == 0) {
@@ -234,12 +240,14 @@ TEST(SavesSurviveAKill, EveryAcknowledgedValueAndWholeDataFilesAreThereAfterEach
             }
         }
 
+        // One round in four cuts the start; the others a moment after a line anywhere in the script.
         const bool duringStart = round % 4 == 1;
-        auto killAfter = std::chrono::microseconds(random() % (duringStart ? 30000 : 300000));
+        const int killLine = duringStart ? 0 : 1 + int(random() % (writes.size() - 1));
+        auto killAfter = std::chrono::microseconds(random() % (duringStart ? 30000 : 2000));
         const std::vector<std::string> options = {
             "--headless", "--data-dir", dir, "--script", "-", "--seed", "5", "--scene", "WalkScene", "--size",
             "320x240", "--clock", clock, "--catalog-url", server.Url("/adsMore.json"), "--image-server", server.Url()};
-        const std::string printed = RunAndKill(options, script, killAfter, duringStart);
+        const std::string printed = RunAndKill(options, script, killLine, killAfter);
         ++kills;
         ASSERT_EQ(printed.find("\n  expected "), std::string::npos) << "round " << round << " went astray:\n" << printed;
         ASSERT_EQ(printed.find("script error"), std::string::npos) << "round " << round << ":\n" << printed;
