@@ -5,8 +5,9 @@
 // its icons come from a local server, takes photos, and writes other preferences line by line.
 // Most kills land 0 to 2 ms after the answer to a line drawn at random from the whole script,
 // so they fall anywhere in that play however fast the machine runs it; one round in four is
-// killed 0 to 30 ms after the program starts, before it answers anything (opening the store
-// included). After every kill the store must open, pass SQLite's integrity check and
+// killed 0 to 30 ms after the program starts, in its start-up (opening the store included; the
+// first answer takes about 30 ms on a desktop, far longer under the sanitizers): at least one of
+// them must land before the first answer. After every kill the store must open, pass SQLite's integrity check and
 // hold every value the program had reported as written (the "ok N" it prints once line N has
 // run), and each data file must be a whole one: the catalogue one that was served, every icon
 // one that was served, every photo a PNG that decodes, every photo it reported saved there.
