@@ -55,6 +55,16 @@ bool IsNameChar(char c) {
 
 std::string IconFile(const MoreAppsHandler::AppItem& item) { return item.IconUrl + ".png"; }
 
+// False (and a warning) for a stored file larger than its download may be: it is taken as
+// damaged and not read at all. True for one within the cap or one that is not there.
+bool WithinDownloadCap(const std::string& file, std::size_t maxBytes) {
+    std::optional<std::uintmax_t> size = engine::DataFiles::SizeOf(file);
+    if (!size || *size <= maxBytes) return true;
+    Log::Warning("PromoDeck: stored " + file + " is " + std::to_string(*size) + " bytes, more than a download may be (" +
+                 std::to_string(maxBytes) + "); taken as damaged");
+    return false;
+}
+
 // The icon file decoded, or nothing when it is missing or not a PNG image.
 std::shared_ptr<engine::Texture> MakeTexture(const std::string& name, std::string_view bytes, std::string* error) {
     auto image = std::make_shared<engine::Image>();
@@ -111,12 +121,7 @@ engine::Routine MoreAppsHandler::StartRoutine() {
 }
 
 std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::ReadStored(std::size_t maxBytes) {
-    std::optional<std::uintmax_t> size = engine::DataFiles::SizeOf(DescriptorFile);
-    if (size && *size > maxBytes) {
-        Log::Warning(std::string("PromoDeck: stored ") + DescriptorFile + " is " + std::to_string(*size) +
-                     " bytes, more than a download may be (" + std::to_string(maxBytes) + "); taken as damaged");
-        return std::nullopt;
-    }
+    if (!WithinDownloadCap(DescriptorFile, maxBytes)) return std::nullopt;
     std::optional<std::string> text = engine::DataFiles::Read(DescriptorFile);
     if (!text) {
         Log::Warning(std::string("PromoDeck: cannot read ") + DescriptorFile);
@@ -244,8 +249,10 @@ engine::Routine MoreAppsHandler::BuildList(bool force) {
     for (const AppItem& item : desc.Items) {
         std::shared_ptr<engine::Texture> icon;
         if (!force) {
-            if (std::optional<std::string> bytes = engine::DataFiles::Read(IconFile(item)))
-                icon = MakeTexture(item.IconUrl, *bytes, nullptr);  // a damaged file is fetched again
+            // A damaged file, or one over the icon cap (not even read), is fetched again.
+            if (WithinDownloadCap(IconFile(item), iconDownload.maxBytes))
+                if (std::optional<std::string> bytes = engine::DataFiles::Read(IconFile(item)))
+                    icon = MakeTexture(item.IconUrl, *bytes, nullptr);
         }
         if (!icon) co_await FetchIcon(item, &icon);
         if (!icon) {

@@ -88,7 +88,7 @@ struct Failure {
 
 class Soak {
 public:
-    Soak(const Settings& s, std::ostream& out) : _s(s), _out(out), _rng(s.start.seed) {}
+    Soak(const Settings& s, std::ostream& out, std::ostream& errors) : _s(s), _out(out), _errors(errors), _rng(s.start.seed) {}
 
     int Run() {
         if (!StartAt(_s.start.scene, true)) return 2;
@@ -130,7 +130,7 @@ private:
         o.seed = _s.start.seed + _starts;
         std::string error;
         if (!Startup::Start(o, &error)) {
-            _out << "monkey: " << error << "\n";
+            _errors << "chatty: " << error << "\n";
             return false;
         }
         if (first) _startScene = engine::SceneManager::ActiveSceneName(), _appName = engine::SceneManager::app().name;
@@ -385,6 +385,7 @@ private:
 
     Settings _s;
     std::ostream& _out;
+    std::ostream& _errors;  // why a start failed
     std::mt19937_64 _rng;
     std::unique_ptr<engine::Driver> _driver;
     bool _running = true;
@@ -401,11 +402,11 @@ private:
 };
 }  // namespace
 
-int Run(Settings settings, std::ostream& out) {
+int Run(Settings settings, std::ostream& out, std::ostream& errors) {
     if (settings.start.seed == 0)
         settings.start.seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000007ULL + 1;
     WatchForCrashes();
-    return Soak(settings, out).Run();
+    return Soak(settings, out, errors).Run();
 }
 
 }  // namespace Monkey

@@ -20,7 +20,8 @@ struct Settings {
     double slowFrameSeconds = 1;  // machine time over which a frame is reported
 };
 
-// Runs the soak, printing a summary on `out`; 0 when nothing failed, 1 when something did, 2 when it could not start.
-int Run(Settings settings, std::ostream& out);
+// Runs the soak, printing a summary on `out`; 0 when nothing failed, 1 when something did, 2 when it
+// could not start (why, on `errors`, as one "chatty: ..." line like every other start error).
+int Run(Settings settings, std::ostream& out, std::ostream& errors);
 
 }  // namespace Monkey

@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
         settings.start = args.start;
         settings.events = args.monkeyEvents;
         settings.frameTime = args.frameTime;
-        int status = Monkey::Run(settings, std::cout);
+        int status = Monkey::Run(settings, std::cout, std::cerr);
         std::error_code ec;
         if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
         return status;

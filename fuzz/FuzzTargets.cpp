@@ -1,9 +1,15 @@
 #include "fuzz/FuzzTargets.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "ads/MoreAppsHandler.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/PlayerPrefs.h"
@@ -104,6 +110,46 @@ std::string Png(const std::uint8_t* data, std::size_t size) {
     return DecodeChecked(mended.data(), mended.size());
 }
 
+namespace {
+// Whether word i reads whole as a number from `low` to `high` (strtod: any form the driver takes).
+bool Within(const std::vector<std::string>& w, std::size_t i, double low, double high) {
+    if (i >= w.size() || w[i].empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(w[i].c_str(), &end);
+    return *end == 0 && v >= low && v <= high;
+}
+
+// What a line that passed the driver's check may hold: every number in the range its command
+// states. "" when it does, else the command whose range let something through.
+std::string CheckedRanges(const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    constexpr double kPixels = 1e6;
+    if (c == "wait" && !Within(w, 1, 0, 86400)) return "wait out of range";
+    if (c == "frames" && !Within(w, 1, 0, 5184000)) return "frames out of range";
+    if ((c == "tap" || c == "press" || c == "move" || c == "release") &&
+        !(Within(w, 1, -kPixels, kPixels) && Within(w, 2, -kPixels, kPixels)))
+        return c + " off every screen";
+    if (c == "swipe") {
+        for (std::size_t i = 1; i <= 4; ++i)
+            if (!Within(w, i, -kPixels, kPixels)) return "swipe off every screen";
+        if (!Within(w, 5, 0, 60)) return "swipe seconds out of range";
+    }
+    if (c == "stick" && !(Within(w, 1, -1, 1) && Within(w, 2, -1, 1))) return "stick out of range";
+    if (c == "button" && !Within(w, 1, 1, 3)) return "button out of range";
+    if (c == "set" && w.size() == 4) {  // a value that reads as a number is stored as one
+        char* end = nullptr;
+        errno = 0;
+        long long whole = std::strtoll(w[3].c_str(), &end, 10);
+        if (!w[3].empty() && *end == 0 && errno == 0 && (whole < INT32_MIN || whole > INT32_MAX))
+            return "set pref beyond the stored integers";
+        double v = std::strtod(w[3].c_str(), &end);
+        if (!w[3].empty() && *end == 0 && std::isfinite(v) && std::fabs(v) > FLT_MAX) return "set pref beyond the stored numbers";
+    }
+    if (c == "mic" && w.size() == 5 && !(Within(w, 3, 0, 1) && Within(w, 4, 0, 1e308))) return "mic tone out of range";
+    return "";
+}
+}  // namespace
+
 std::string DriverLine(const std::uint8_t* data, std::size_t size) {
     std::string line(Text(data, size));
     std::vector<std::string> words = engine::Driver::Split(line);
@@ -120,7 +166,16 @@ std::string DriverLine(const std::uint8_t* data, std::size_t size) {
     for (const std::string& w : words) joined += w;
     if (joined != kept) return "words lost or gained characters";
     if (words.size() > line.size()) return "more words than characters";
-    return "";
+
+    // The whole reading of the line as a command, which runs nothing: it passes or is a script
+    // error that says why, and what passes keeps to its command's ranges.
+    std::vector<std::string> checked;
+    engine::DriverResult result = engine::Driver::Check(line, &checked);
+    if (result.status != engine::DriverResult::Status::Ok && result.status != engine::DriverResult::Status::ScriptError)
+        return "a check that expected or quit";
+    if (!result.ok()) return result.message.empty() ? "a script error without a reason" : "";
+    if (checked.size() > words.size()) return "a comment gained words";
+    return checked.empty() ? "" : CheckedRanges(checked);
 }
 
 std::string PrefsStore(const std::uint8_t* data, std::size_t size) {
@@ -164,6 +219,27 @@ std::string PipesXml(const std::uint8_t* data, std::size_t size) {
     if (!Pipes::ProgressCodec::DecodeXml(Text(data, size), out, &error))
         return error.empty() ? "a failed load gave no reason" : "";
     return CheckProgress(out, Pipes::ProgressCodec::EncodeXml, Pipes::ProgressCodec::DecodeXml);
+}
+
+std::string Wav(const std::uint8_t* data, std::size_t size) {
+    std::string error;
+    auto clip = engine::AudioClip::DecodeWav(data, size, "fuzz", &error);
+    if (!clip) return error.empty() ? "a refusal without a reason" : "";
+    if (clip->channels() != 1 && clip->channels() != 2) return "a clip of " + std::to_string(clip->channels()) + " channels";
+    if (clip->frequency() < 1 || clip->frequency() > engine::AudioClip::kMaxFrequency) return "a sample rate out of range";
+    // Every sample came from the file's bytes: at least one byte each.
+    const std::size_t count = std::size_t(clip->samples()) * std::size_t(clip->channels());
+    if (clip->samples() < 1 || count > size) return "more samples than the file has bytes";
+    for (std::size_t i = 0; i < count; ++i)
+        if (!(clip->data()[i] >= -1.0f && clip->data()[i] <= 1.0f)) return "a sample outside -1 to 1";
+    // What decodes writes again as float samples and reads back the same.
+    std::vector<std::uint8_t> again = clip->EncodeWav(engine::WavFormat::Float32);
+    auto back = engine::AudioClip::DecodeWav(again.data(), again.size(), "again", &error);
+    if (!back) return "a decoded clip does not decode again: " + error;
+    if (back->samples() != clip->samples() || back->channels() != clip->channels() ||
+        back->frequency() != clip->frequency() || !std::equal(clip->data(), clip->data() + count, back->data()))
+        return "a decoded clip changed on a second trip";
+    return "";
 }
 
 }  // namespace fuzz

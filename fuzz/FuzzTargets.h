@@ -12,13 +12,15 @@ namespace fuzz {
 std::string Catalogue(const std::uint8_t* data, std::size_t size);
 // A PNG file as an icon and as a texture or photo.
 std::string Png(const std::uint8_t* data, std::size_t size);
-// One line of a driver script split into words.
+// One line of a driver script split into words and checked as a command (nothing runs).
 std::string DriverLine(const std::uint8_t* data, std::size_t size);
 // The preference store "prefs.db" as read back.
 std::string PrefsStore(const std::uint8_t* data, std::size_t size);
 // The pipe puzzle's progress file in its binary and its XML form.
 std::string PipesBinary(const std::uint8_t* data, std::size_t size);
 std::string PipesXml(const std::uint8_t* data, std::size_t size);
+// A WAV file, as a script's `mic wav FILE` or an asset sound reads it.
+std::string Wav(const std::uint8_t* data, std::size_t size);
 
 // One harness: its name (the corpus folder fuzz/corpus/NAME) and its function.
 struct Target {
@@ -32,6 +34,7 @@ inline constexpr Target kTargets[] = {
     {"prefs_store", PrefsStore},
     {"pipes_binary", PipesBinary},
     {"pipes_xml", PipesXml},
+    {"wav", Wav},
 };
 
 }  // namespace fuzz

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -123,14 +124,22 @@ bool AudioClip::SetData(const float* in, std::size_t count, int offsetSamples) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    // Only a plain file is read, and only up to the cap: a folder opens as a stream too, with a
+    // "length" of the largest offset there is.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return Fail(error, "cannot open '" + path + "': no such file");
+    if (!std::filesystem::is_regular_file(status)) return Fail(error, "'" + path + "' is not a file");
+    const std::uintmax_t length = std::filesystem::file_size(path, ec);
+    if (ec) return Fail(error, "cannot read '" + path + "': " + ec.message());
+    if (length > kMaxWavFileBytes)
+        return Fail(error, "'" + path + "' is " + std::to_string(length) + " bytes, over the " +
+                               std::to_string(kMaxWavFileBytes >> 20) + " MiB a sound file may have");
+    std::ifstream file(path, std::ios::binary);
     if (!file) return Fail(error, "cannot open '" + path + "'");
     // One read of the whole file: a song is megabytes, too many to take a byte at a time.
-    const std::streamoff length = file.tellg();
-    if (length < 0) return Fail(error, "cannot read '" + path + "'");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length));
-    file.seekg(0);
-    if (!bytes.empty() && !file.read(reinterpret_cast<char*>(bytes.data()), length))
+    if (!bytes.empty() && !file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length)))
         return Fail(error, "cannot read '" + path + "'");
     std::string name = path;
     if (auto slash = name.find_last_of("/\\"); slash != std::string::npos) name.erase(0, slash + 1);

@@ -20,10 +20,15 @@ public:
     static constexpr int kMaxFrames = 1 << 27;
     // The highest sample rate a clip may have.
     static constexpr int kMaxFrequency = 384000;
+    // The largest WAV file LoadWav reads: 64 MiB, about six minutes of 44.1 kHz 16-bit stereo
+    // (twice the longest song a game might bring).
+    static constexpr std::uintmax_t kMaxWavFileBytes = std::uintmax_t(64) << 20;
 
     // A silent clip; nullptr (and a log warning) when frames, channels (1 or 2) or frequency are out of range.
     static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
-    // Reads an 8/16-bit PCM or 32-bit float WAV file, mono or stereo, named after the file; nullptr and `error` set on failure.
+    // Reads an 8/16-bit PCM or 32-bit float WAV file, mono or stereo, named after the file; nullptr and
+    // `error` set on failure: a missing file, a folder or another non-file, a file over
+    // kMaxWavFileBytes (refused before anything is read) or bytes that DecodeWav refuses.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path, std::string* error);
     // The same from the bytes of a WAV file held in memory.
     static std::shared_ptr<AudioClip> DecodeWav(const std::uint8_t* data, std::size_t size, std::string name, std::string* error);

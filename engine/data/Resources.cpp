@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@ struct State {
     std::string folder;
     std::vector<std::string> roots;  // searched in turn; empty: the folder itself
     unsigned long long generation = 0;  // counts the changes of what Load may find
+    std::set<std::string> warned;       // asset files found unreadable, each said once
 };
 State& S() {
     static State s;
@@ -29,11 +31,11 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// A path as a log shows it: printable characters, the rest as \xNN, at most 80 of them.
-std::string Printable(const std::string& text) {
+// A path as a log shows it: printable characters, the rest as \xNN, at most `most` of them.
+std::string Printable(const std::string& text, size_t most = 80) {
     static const char* const hex = "0123456789ABCDEF";
     std::string out;
-    for (size_t i = 0; i < text.size() && i < 80; ++i) {
+    for (size_t i = 0; i < text.size() && i < most; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x7F) {
             out += char(c);
@@ -46,26 +48,34 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
+// One warning line for an asset file that is there but cannot be used (once per file).
+void WarnUnreadable(const std::string& file, const std::string& text) {
+    if (S().warned.insert(file).second) Log::Warning("Resources: " + text);
+}
+
 std::shared_ptr<Resource> FromFile(const std::string& base, const std::string& path) {
-    if (FileExists(base + ".wav")) {
+    if (const std::string file = base + ".wav"; FileExists(file)) {
         std::string error;
-        if (auto clip = AudioClip::LoadWav(base + ".wav", &error)) {
+        if (auto clip = AudioClip::LoadWav(file, &error)) {
             auto r = std::make_shared<AudioResource>();
             r->name = path.substr(path.rfind('/') + 1);
             r->clip = clip;
             return r;
         }
+        WarnUnreadable(file, "a sound left out: " + error);  // the loader's reason names the file
     }
-    if (FileExists(base + ".png")) {
-        std::ifstream in(base + ".png", std::ios::binary);
+    if (const std::string file = base + ".png"; FileExists(file)) {
+        std::ifstream in(file, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto image = std::make_shared<Image>();
-        if (DecodePng(bytes.data(), bytes.size(), *image, nullptr)) {
+        std::string error;
+        if (DecodePng(bytes.data(), bytes.size(), *image, &error, kImageMaxSide)) {
             auto t = std::make_shared<Texture>();
             t->name = path.substr(path.rfind('/') + 1);
             t->image = image;
             return t;
         }
+        WarnUnreadable(file, "a picture left out: '" + Printable(file, 4096) + "': " + error);
     }
     if (FileExists(base + ".txt")) {
         std::ifstream in(base + ".txt");
@@ -126,6 +136,7 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
 
 void Resources::SetAssetsFolder(const std::string& folder) {
     S().folder = folder;
+    S().warned.clear();
     ++S().generation;
 }
 const std::string& Resources::assetsFolder() { return S().folder; }
@@ -143,6 +154,7 @@ void Resources::SetRoots(const std::vector<std::string>& roots) {
 const std::vector<std::string>& Resources::roots() { return S().roots; }
 void Resources::Clear() {
     S().byPath.clear();
+    S().warned.clear();
     ++S().generation;
 }
 unsigned long long Resources::generation() { return S().generation; }

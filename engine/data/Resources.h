@@ -8,7 +8,11 @@
 // searched in turn: "Audio/Coin" is the first of <assets>/<root>/Audio/Coin.wav
 // that exists. Paths may come from stored text, so only relative paths that stay
 // inside the roots are looked up: an absolute path, a ".." step, an empty step,
-// a backslash or a NUL is refused with a warning and gives nothing.
+// a backslash or a NUL is refused with a warning and gives nothing. A file that is
+// there but cannot be used (a damaged sound or picture, a sound over
+// AudioClip::kMaxWavFileBytes, a picture wider or taller than kImageMaxSide) gives
+// nothing either, with one warning line that names the file and what is wrong
+// (once per file until the folder changes or Clear).
 #include <functional>
 #include <map>
 #include <memory>

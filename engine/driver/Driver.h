@@ -44,15 +44,26 @@ public:
     static bool ScreenPoint(GameObject& object, Vector2& out, std::string* error);
     // Splits a line into words; "double quotes" keep spaces inside a word.
     static std::vector<std::string> Split(const std::string& line);
+    // Reads a line as RunLine does before it runs anything: the comment cut off, the quotes
+    // paired, the words split (into `words` when given), the command found and its arguments
+    // checked against their forms and ranges (`wait` 0 to 86400, `frames` 0 to 5184000, `set pref`
+    // within the stored integers and numbers, points within a million pixels, ...). A script error
+    // says what is wrong; Ok when the line may run (what needs the game, such as the object a
+    // `click` names or the file of `mic wav`, is found out only when it runs).
+    static DriverResult Check(const std::string& line, std::vector<std::string>* words = nullptr);
 
     // A command's handler: it gets the words of the line (command first) and returns the result.
     using Command = std::function<DriverResult(Driver&, const std::vector<std::string>& words)>;
+    // A command's reading of its words without running: "" when they fit, else what is wrong.
+    using Arguments = std::string (*)(const std::vector<std::string>& words);
     // One line of the command table: the command ("expect scene" for an expectation), its
-    // arguments ("back | down NAME" for alternatives), what it does, and its handler.
+    // arguments ("back | down NAME" for alternatives), what it does, the check of its words
+    // (none: the handler takes any) and its handler, which runs only on words that passed.
     struct CommandEntry {
         std::string name;
         std::string arguments;
         std::string what;
+        Arguments check = nullptr;
         Command run;
     };
     // Every command and expectation in the order docs/driver.md lists them (`--help` prints it).
@@ -64,6 +75,8 @@ public:
                            const std::string& what = "");
 
 private:
+    // The command of words `w` in the built-in table or among the extras; nullptr when none.
+    static const CommandEntry* FindCommand(const std::vector<std::string>& w);
     static const std::vector<CommandEntry>& BuiltIn();
     static const std::vector<CommandEntry>& Expectations();
     bool Tap(Vector2 p);

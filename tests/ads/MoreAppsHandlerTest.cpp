@@ -7,7 +7,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "ads/ItemLoader.h"
 #include "ads/MoreAppsHandler.h"
@@ -70,6 +69,7 @@ struct Catalogue : ::testing::Test {
     }
     void TearDown() override {
         Runtime::Shutdown();
+        Http::SetDownloadsTakeNoTime(false);
         MoreAppsHandler::CatalogUrlOverride.clear();
         MoreAppsHandler::ImageServerOverride.clear();
         testing::RemoveDir(dir);
@@ -78,6 +78,7 @@ struct Catalogue : ::testing::Test {
     // A new process run on the given device clock, pointed at the test server.
     void NewRun(const std::string& clock = "2026-03-10T10:00:00") {
         Runtime::Start({.seed = 1, .dataDir = dir, .clock = clock});
+        Http::SetDownloadsTakeNoTime(true);
         MoreAppsHandler::CatalogUrlOverride = server.Url("/adsMore.json");
         MoreAppsHandler::ImageServerOverride = server.Url();
     }
@@ -103,7 +104,9 @@ struct Catalogue : ::testing::Test {
         handler->iconDownload.totalTimeoutSeconds = timeout;
     }
 
-    // Frames until no download is pending and no routine runs (10 s of real time at most).
+    // Frames until no download is pending and no routine runs (10 s of real time at most). A
+    // download takes no simulated time, as in a headless run: a frame waits for the answer (or
+    // the request's own time-out) before the clock moves on.
     void RunUntilIdle() {
         auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         int quiet = 0;
@@ -111,9 +114,8 @@ struct Catalogue : ::testing::Test {
             Runtime::Get().Step(1.0 / 60);
             bool busy = Http::Pending() > 0 || Runtime::Get().RoutineCount() > 0;
             quiet = busy ? 0 : quiet + 1;
-            if (busy) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        ASSERT_LT(quiet, 4) << "the page never settled";
+        ASSERT_GE(quiet, 3) << "the page never settled";
     }
 
     std::string Titles() const { return list->count() ? Field("titles") : ""; }
@@ -389,6 +391,21 @@ TEST_F(Catalogue, AStoredCatalogueOverTheCapsIsTakenAsDamaged) {
         EXPECT_EQ(Titles(), "Puppy Talk|Kitten Dress|Panda Dance");
         EXPECT_EQ(ReadFile(fs::path(dir) / "adsMore.json"), Catalog(1, kThree));
     }
+}
+
+// A stored icon larger than an icon download may be is damaged in the same way: it is not read
+// (though a whole picture stands at its start) and the icon is fetched again.
+TEST_F(Catalogue, AStoredIconOverTheDownloadCapIsNotReadAndIsFetchedAgain) {
+    StoreCatalogue(1, kThree);
+    const std::string oversized = Png(99) + std::string(handler->iconDownload.maxBytes, '\0');
+    ASSERT_TRUE(DataFiles::Write("kitten.png", oversized));
+    StartPage();
+    RunUntilIdle();
+    EXPECT_TRUE(Log::Contains("PromoDeck: stored kitten.png is " + std::to_string(oversized.size()) +
+                              " bytes, more than a download may be (524288); taken as damaged"));
+    EXPECT_EQ(server.Requests(), std::vector<std::string>{"/image/kitten"});
+    EXPECT_EQ(Titles(), "Puppy Talk|Kitten Dress|Panda Dance");
+    EXPECT_EQ(ReadFile(fs::path(dir) / "kitten.png"), Png(10));
 }
 
 // An icon is small: a picture over the icon cap is refused like a broken file, before it is decoded.

@@ -175,21 +175,27 @@ TEST(ChattyProgram, EveryMistakeInTheOptionsStopsWithOneLineSayingWhatIsValid) {
         {"--seed", "--seed needs a value"},
         {"--pipes-storage json", "bad value for --pipes-storage: json"},
         {"--monkey 0", "bad --monkey 0"},
+        {"--monkey 10 --app nope", "unknown app: nope (the apps: animals,"},
     };
     for (const auto& c : cases) {
-        ChattyRun r = RunShell(std::string(CHATTY_BINARY) + " --headless " + c.options + " 2>&1 </dev/null");
+        // The line goes to standard error; nothing goes to standard output.
+        ChattyRun r = RunShell(std::string(CHATTY_BINARY) + " --headless " + c.options + " 2>&1 >" + dir +
+                               "/stdout </dev/null");
         EXPECT_EQ(r.status, 2) << c.options << "\n" << r.output;
         EXPECT_EQ(r.output.rfind("chatty: ", 0), 0u) << c.options << "\n" << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << c.options << "\n" << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.options << "\n" << r.output;
+        std::ifstream out(dir + "/stdout");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(out), {}), "") << c.options;
     }
     testing::RemoveDir(dir);
 }
 
 TEST(ChattyProgram, ScriptMistakesAreScriptErrorsWithTheirLine) {
+    const std::string source = CHATTY_SOURCE_DIR;
     struct Case {
-        const char* script;
-        const char* said;
+        std::string script;
+        std::string said;
     } cases[] = {
         {"wait 0.1\nexpect text //Title \"Hello\n", "line 2: expect text //Title \"Hello\n  script error: unterminated quote"},
         {"wait 40000000\nexpect scene Logo\n", "line 1: wait 40000000\n  script error: usage: wait SECONDS (0 to 86400)"},
@@ -199,11 +205,20 @@ TEST(ChattyProgram, ScriptMistakesAreScriptErrorsWithTheirLine) {
         {"set pref Volume 1e300\n", "script error: set pref Volume: 1e300 is outside the stored numbers"},
         {"swipe 0 0 10 10 1e12\n", "script error: usage: swipe X1 Y1 X2 Y2 SECONDS (0 to 60)"},
         {"click //Nothing\n", "script error: click //Nothing: no such object ("},
+        // What the microphone is to hear must be a whole sound file.
+        {"mic wav " + source + "/assets\n", "line 1: mic wav " + source + "/assets\n  script error: mic wav: '" +
+                                                 source + "/assets' is not a file\n"},
+        {"mic wav /no/such/sound.wav\n", "script error: mic wav: cannot open '/no/such/sound.wav': no such file\n"},
+        {"mic wav " + source + "/README.md\n", "script error: mic wav: '" + source + "/README.md': not a RIFF/WAVE file\n"},
     };
     for (const auto& c : cases) {
         ChattyRun r = Chatty(c.script);
         EXPECT_EQ(r.status, 2) << c.script << r.output;
         EXPECT_NE(r.output.find(c.said), std::string::npos) << r.output;
+        // One script error, the last thing said: the run stopped there, whole.
+        size_t error = r.output.find("  script error: ");
+        EXPECT_EQ(r.output.find("script error", error + 3), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\n', error), r.output.size() - 1) << r.output;
     }
 }
 

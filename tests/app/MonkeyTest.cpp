@@ -45,7 +45,7 @@ std::string Soak(uint64_t seed, int* status) {
     settings.start.dataDir = testing::MakeTempDir();
     settings.events = 300;
     std::ostringstream out;
-    *status = Monkey::Run(settings, out);
+    *status = Monkey::Run(settings, out, out);
     testing::RemoveDir(settings.start.dataDir);
     return out.str();
 }

@@ -512,5 +512,37 @@ TEST(AudioClipTest, TruncatedWavFailsAtEveryLength) {
     EXPECT_NE(error.find("none.wav"), std::string::npos) << error;
 }
 
+TEST(AudioClipTest, LoadingRefusesWhatIsNotAWholeSoundFileWithoutReadingIt) {
+    auto dir = std::filesystem::temp_directory_path() / ("wav_refused_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.wav");
+    std::ofstream(dir / "empty.wav", std::ios::binary);
+    std::vector<std::uint8_t> whole = AudioClip::Create("cut", 20, 2, 8000)->EncodeWav(WavFormat::Pcm16);
+    std::ofstream(dir / "header.wav", std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), 30);
+    // A file of holes just over the cap: refused by its size, so none of it is read.
+    std::ofstream(dir / "huge.wav", std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), 44);
+    std::filesystem::resize_file(dir / "huge.wav", AudioClip::kMaxWavFileBytes + 1);
+    struct Case {
+        const char* file;
+        const char* error;
+    } cases[] = {
+        {"folder.wav", "folder.wav' is not a file"},
+        {"empty.wav", "empty WAV data"},
+        {"header.wav", "header.wav': truncated: chunk runs past the end"},
+        {"huge.wav", "huge.wav' is 67108865 bytes, over the 64 MiB a sound file may have"},
+        {"missing.wav", "missing.wav': no such file"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::LoadWav((dir / c.file).string(), &error)) << c.file;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.file << ": " << error;
+    }
+    std::filesystem::resize_file(dir / "huge.wav", AudioClip::kMaxWavFileBytes);  // at the cap it is read
+    std::string error;
+    auto clip = AudioClip::LoadWav((dir / "huge.wav").string(), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->samples(), 20);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace engine

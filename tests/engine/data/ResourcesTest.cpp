@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/data/Png.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Image.h"
 #include "tests/support/Game.h"
 
 using namespace engine;
@@ -81,6 +84,40 @@ TEST_F(AssetsFolder, APathThatWouldLeaveTheRootsIsRefusedWithAWarning) {
     Resources::SetRoots({"../", "shared"});
     EXPECT_EQ(Resources::roots(), std::vector<std::string>{"shared"});
     EXPECT_EQ(TextAt("Texts/Both"), "the shared one");
+}
+
+TEST_F(AssetsFolder, AFileThatCannotBeUsedIsLeftOutWithOneWarningNamingItAndWhy) {
+    auto bytes = [](const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); };
+    Write("game/Audio/Good.wav", bytes(AudioClip::Create("Good", 10, 1, 8000)->EncodeWav()));
+    Write("game/Audio/Noise.wav", "not a sound at all");
+    Write("game/Pictures/Good.png", bytes(EncodePng(Image::Filled(2, 2, {1, 2, 3, 255}))));
+    Write("game/Pictures/Torn.png", bytes(EncodePng(Image::Filled(8, 8, {1, 2, 3, 255}))).substr(0, 40));
+    Write("game/Pictures/Wide.png", bytes(EncodePng(Image::Filled(kImageMaxSide + 1, 1, {1, 2, 3, 255}))));
+    Write("game/Audio/Huge.wav", "RIFF");
+    std::filesystem::resize_file(std::filesystem::path(dir) / "game/Audio/Huge.wav", AudioClip::kMaxWavFileBytes + 1);
+    struct Case {
+        const char* path;
+        const char* said;  // "" for a file that loads
+    } cases[] = {
+        {"Audio/Good", ""},
+        {"Pictures/Good", ""},
+        {"Audio/Noise", "Resources: a sound left out: '{dir}/game/Audio/Noise.wav': not a RIFF/WAVE file"},
+        {"Audio/Huge", "Resources: a sound left out: '{dir}/game/Audio/Huge.wav' is 67108865 bytes, over the 64 MiB"},
+        {"Pictures/Torn", "Resources: a picture left out: '{dir}/game/Pictures/Torn.png': truncated PNG"},
+        {"Pictures/Wide", "Resources: a picture left out: '{dir}/game/Pictures/Wide.png': PNG too large: 4097x1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string said = c.said;
+        for (size_t at; (at = said.find("{dir}")) != std::string::npos;) said.replace(at, 5, dir);
+        Log::Clear();
+        EXPECT_EQ(Resources::Load(c.path) != nullptr, said.empty());
+        Resources::Load(c.path);  // asked again: no second warning
+        EXPECT_EQ(Log::Count("Resources:"), said.empty() ? 0 : 1);
+        if (!said.empty()) {
+            EXPECT_TRUE(Log::Contains(said)) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+        }
+    }
 }
 
 TEST(GameAssets, TheSourceTreesGameFoldersAndTheSharedOneAllResolve) {

@@ -8,6 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/audio/MicrophoneFeed.h"
+#include "engine/core/Time.h"
+#include "engine/data/PlayerPrefs.h"
 #include "engine/driver/Driver.h"
 #include "tests/support/Game.h"
 
@@ -73,4 +76,57 @@ TEST(DriverCommands, EveryLineIsFoundByItsFirstWordAndAnythingElseIsAScriptError
         EXPECT_EQ(r.status, c.status) << c.line;
         EXPECT_EQ(r.message, c.message) << c.line;
     }
+}
+
+TEST(DriverCommands, ALineIsCheckedAsItWouldRunWithoutRunningAndOnlyNumbersInRangePass) {
+    auto game = testing::Game::Start("Logo");
+    struct Case {
+        const char* line;
+        const char* error;  // "" when the line may run
+    } cases[] = {
+        {"wait 86400", ""},
+        {"wait 86400.5", "usage: wait SECONDS (0 to 86400)"},
+        {"wait -0.001", "usage: wait SECONDS (0 to 86400)"},
+        {"frames 5184000", ""},
+        {"frames 5184001", "usage: frames N (0 to 5184000)"},
+        {"frames 2.5", "usage: frames N (0 to 5184000)"},
+        {"set pref Coins 2147483647", ""},
+        {"set pref Coins -2147483649", "set pref Coins: -2147483649 is outside the stored integers (-2147483648 to 2147483647)"},
+        {"set pref Volume 3.4e38", ""},
+        {"set pref Volume -1e39", "set pref Volume: -1e39 is outside the stored numbers"},
+        {"set pref Name 1e999", ""},  // no number at all: a string
+        {"tap -1000000 1000000", ""},
+        {"tap 1e300 5", "usage: tap X Y (pixels, within a million either way)"},
+        {"release 10", "usage: release X Y (pixels, within a million either way)"},
+        {"swipe 0 0 10 10 60", ""},
+        {"swipe 0 0 10 10 60.01", "usage: swipe X1 Y1 X2 Y2 SECONDS (0 to 60)"},
+        {"swipe 0 0 10 1e7 1", "usage: swipe X1 Y1 X2 Y2 SECONDS (0 to 60)"},
+        {"stick 1 -1", ""},
+        {"stick 1.01 0", "usage: stick X Y"},
+        {"button 3", ""},
+        {"button 0", "usage: button N (1 to 3)"},
+        {"mic tone 440 1 0", ""},
+        {"mic tone 440 1.5 1", "usage: mic wav FILE | mic tone FREQ AMPLITUDE(0-1) SECONDS | mic silence SECONDS | mic none"},
+        {"mic silence -1", "usage: mic wav FILE | mic tone FREQ AMPLITUDE(0-1) SECONDS | mic silence SECONDS | mic none"},
+        {"expect count //Coin many", "usage: expect count //NAME N"},
+        {"expect field //Cat Animator 2", "usage: expect field PATH COMPONENT.FIELD VALUE"},
+        {"dump everything", "usage: dump scene|prefs|log"},
+        {"click //Nowhere", ""},  // what a line names in the game is found when it runs
+        {"set pref Name \"Tom", "unterminated quote: a \" has no closing \""},
+    };
+    const long long frames = engine::Time::frameCount();
+    for (const auto& c : cases) {
+        engine::DriverResult r = Driver::Check(c.line);
+        EXPECT_EQ(r.status, *c.error ? engine::DriverResult::Status::ScriptError : engine::DriverResult::Status::Ok)
+            << c.line;
+        EXPECT_EQ(r.message, c.error) << c.line;
+        // The run gives the same verdict on its words.
+        if (*c.error) {
+            EXPECT_EQ(game.driver().RunLine(c.line).message, c.error) << c.line;
+        }
+    }
+    // Reading ran nothing: no frame, no stored value, nothing for the microphone.
+    EXPECT_EQ(engine::Time::frameCount(), frames);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Coins"));
+    EXPECT_EQ(engine::MicrophoneFeed::queuedSeconds(), 0.0);
 }
