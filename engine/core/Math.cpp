@@ -16,19 +16,6 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
 }
 
-Quaternion Quaternion::operator*(Quaternion q) const {
-    return {w * q.x + x * q.w + y * q.z - z * q.y,
-            w * q.y - x * q.z + y * q.w + z * q.x,
-            w * q.z + x * q.y - y * q.x + z * q.w,
-            w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
     // Inverse of Euler(): yaw about y, pitch about x, roll about z.
     float sinp = 2.f * (w * x - y * z);
