@@ -64,6 +64,27 @@ float Inscribed(const WorldShape& w) {
     return w.kind == WorldShape::Box ? std::min(w.half.x, std::min(w.half.y, w.half.z)) : w.radius;
 }
 
+bool Listens(const GameObject& g) {
+    for (const auto& c : g.components())
+        if (c->alive() && dynamic_cast<CollisionListener*>(c.get())) return true;
+    return false;
+}
+
+// Whether an object has a contact listener, as last found: found again once its components change.
+struct Hearing {
+    const GameObject* object = nullptr;
+    unsigned long long version = 0;
+    bool listens = false;
+    bool For(const GameObject& g) {
+        if (&g != object || g.componentsVersion() != version) {
+            object = &g;
+            version = g.componentsVersion();
+            listens = Listens(g);
+        }
+        return listens;
+    }
+};
+
 struct Part {
     Collider* collider;
     std::weak_ptr<void> life;
@@ -71,6 +92,7 @@ struct Part {
     Vector3 localPos;      // in the body's frame (bodies only)
     Quaternion localRot;
     std::unique_ptr<btCollisionShape> bt;
+    Hearing hearing;       // of the collider's own object
 };
 
 struct Material {
@@ -93,15 +115,21 @@ struct Proxy {
     Quaternion lastRot;
     Vector3 velocityBefore;     // at the start of the step
     Material material;
+    Hearing bodyHearing;        // of the body's (or the rider's) object
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return body && !kinematic; }
-    Collider* ColliderAt(int index) const {
+    Part* PartAt(int index) {
         if (parts.empty()) return nullptr;
-        return parts[size_t(std::clamp(index, 0, int(parts.size()) - 1))].collider;
+        return &parts[size_t(std::clamp(index, 0, int(parts.size()) - 1))];
+    }
+    // Whether anyone hears about this part's touches: its collider's object or the body's.
+    bool Heard(Part& part) {
+        Rigidbody* b = body ? body : rider;
+        return part.hearing.For(part.collider->gameObject()) || (b && bodyHearing.For(b->gameObject()));
     }
 };
 
-const Proxy* Of(const btCollisionObject* o) { return static_cast<const Proxy*>(o->getUserPointer()); }
+Proxy* Of(const btCollisionObject* o) { return static_cast<Proxy*>(o->getUserPointer()); }
 const Material& MaterialOf(const btCollisionObject* o) {
     static const Material none;
     return o && o->getUserPointer() ? Of(o)->material : none;
@@ -167,12 +195,6 @@ struct Touch {
     Vector3 velocityA, velocityB;     // before the step
     std::vector<ContactPoint> points; // as side a sees them
 };
-
-bool Listens(const GameObject& g) {
-    for (const auto& c : g.components())
-        if (c->alive() && dynamic_cast<CollisionListener*>(c.get())) return true;
-    return false;
-}
 
 // The objects that hear about a collider's touches: its own and its body's.
 template <class F>
@@ -326,7 +348,7 @@ struct PhysicsWorld::Impl {
         auto p = std::make_unique<Proxy>();
         p->body = body;
         if (body) p->bodyLife = body->lifeToken();
-        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr});
+        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr, {}});
         for (Collider* c : colliders)
             if (c->sharedMaterial) {
                 const PhysicMaterial& m = *c->sharedMaterial;
@@ -671,15 +693,18 @@ struct PhysicsWorld::Impl {
     }
 
     void Gather(const btPersistentManifold& m, bool predictive) {
-        const Proxy* p0 = Of(m.getBody0());
-        const Proxy* p1 = Of(m.getBody1());
+        Proxy* p0 = Of(m.getBody0());
+        Proxy* p1 = Of(m.getBody1());
         for (int i = 0; i < m.getNumContacts(); ++i) {
             const btManifoldPoint& pt = m.getContactPoint(i);
             bool touching = pt.getAppliedImpulse() > 0 || (!predictive && pt.getDistance() <= kTouching);
             if (!touching) continue;
-            Collider* c0 = p0->ColliderAt(pt.m_index0);
-            Collider* c1 = p1->ColliderAt(pt.m_index1);
-            if (!c0 || !c1 || !c0->alive() || !c1->alive()) continue;
+            Part* part0 = p0->PartAt(pt.m_index0);
+            Part* part1 = p1->PartAt(pt.m_index1);
+            if (!part0 || !part1) continue;
+            Collider* c0 = part0->collider;
+            Collider* c1 = part1->collider;
+            if (!c0->alive() || !c1->alive()) continue;
             bool trigger = c0->isTrigger || c1->isTrigger;
             if (!trigger && !p0->dynamic() && !p1->dynamic()) continue;
             bool flip = c1 < c0;
@@ -690,10 +715,7 @@ struct PhysicsWorld::Impl {
                 if (!added) it->second.fresh = false;
                 it->second.stamp = stamp;
                 it->second.touch = touchCount;
-                Rigidbody* b0 = p0->body ? p0->body : p0->rider;
-                Rigidbody* b1 = p1->body ? p1->body : p1->rider;
-                bool report = Listens(c0->gameObject()) || Listens(c1->gameObject()) ||
-                              (b0 && Listens(b0->gameObject())) || (b1 && Listens(b1->gameObject()));
+                bool report = p0->Heard(*part0) || p1->Heard(*part1);
                 Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
                 NextTouch(key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1);
             }
