@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -93,6 +94,7 @@ struct Part {
     Quaternion localRot;
     std::unique_ptr<btCollisionShape> bt;
     Hearing hearing;       // of the collider's own object
+    ShapeMark mark;        // what `shape` and the local place were last measured from
 };
 
 struct Material {
@@ -116,6 +118,16 @@ struct Proxy {
     Vector3 velocityBefore;     // at the start of the step
     Material material;
     Hearing bodyHearing;        // of the body's (or the rider's) object
+    // The body's fields as last given to the simulation (SetUpBody); `set` false: give them again.
+    struct Setup {
+        bool set = false;
+        float mass = 0, drag = 0, angularDrag = 0, dt = 0;
+        bool kinematic = false, useGravity = false;
+        int constraints = 0;
+        CollisionDetectionMode mode = CollisionDetectionMode::Discrete;
+        Vector3 gravity;
+        bool operator==(const Setup&) const = default;
+    } setup;
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return body && !kinematic; }
     Part* PartAt(int index) {
@@ -185,6 +197,40 @@ struct PairHash {
     }
 };
 
+// Hands single objects out of those given back before (kept for the life of the program), so
+// that a map whose entries come and go stops allocating once it has held its most. Larger
+// blocks (a map's buckets) come from the heap as usual.
+template <class T>
+struct Recycling {
+    using value_type = T;
+    Recycling() = default;
+    template <class U>
+    Recycling(const Recycling<U>&) {}  // NOLINT: converts as allocators do
+    T* allocate(size_t n) {
+        void*& free = Free();
+        if (n == 1 && free) {
+            void* p = free;
+            free = *static_cast<void**>(p);
+            return static_cast<T*>(p);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (n == 1 && sizeof(T) >= sizeof(void*) && alignof(T) <= alignof(std::max_align_t)) {
+            *reinterpret_cast<void**>(p) = Free();
+            Free() = p;
+            return;
+        }
+        ::operator delete(p);
+    }
+    static void*& Free() {
+        static void* head = nullptr;
+        return head;
+    }
+    template <class U>
+    bool operator==(const Recycling<U>&) const { return true; }
+};
+
 enum class Phase { Enter, Stay, Exit };
 
 struct Touch {
@@ -192,6 +238,7 @@ struct Touch {
     Collider* b;
     bool trigger;
     bool report;                      // someone listens
+    bool fresh;                       // began in this step
     Vector3 velocityA, velocityB;     // before the step
     std::vector<ContactPoint> points; // as side a sees them
 };
@@ -256,7 +303,9 @@ struct PhysicsWorld::Impl {
         size_t touch = 0;      // its place in `touches` in that step
         bool fresh = false;    // began in that step
     };
-    std::unordered_map<PairKey, PairState, PairHash> pairs;
+    // Its entries' room is given back to the next touches that begin (a touch begins and ends often).
+    std::unordered_map<PairKey, PairState, PairHash, std::equal_to<PairKey>,
+                       Recycling<std::pair<const PairKey, PairState>>> pairs;
     long long stamp = 0;
     // This step's touches: the first `touchCount` are in use. Entries past it are kept with
     // their point lists' room, so a step of the same touches as the last allocates nothing.
@@ -292,6 +341,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Add(Proxy& p) {
+        p.setup.set = false;  // the world gives an added body its own gravity
         bool moving = p.body || p.mover;
         int group = moving ? kBodyGroup : kStillGroup;
         int mask = p.parts.empty() ? 0 : moving ? (kBodyGroup | kStillGroup) : kBodyGroup;  // a body with no collider meets nothing
@@ -322,6 +372,7 @@ struct PhysicsWorld::Impl {
             p.object->setCollisionShape(p.compound.get());
         }
         p.mass = -1;  // inertia again
+        p.setup.set = false;
         if (inWorld) {
             if (p.body) SetUpBody(p);
             Add(p);
@@ -348,7 +399,7 @@ struct PhysicsWorld::Impl {
         auto p = std::make_unique<Proxy>();
         p->body = body;
         if (body) p->bodyLife = body->lifeToken();
-        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr, {}});
+        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr, {}, {}});
         for (Collider* c : colliders)
             if (c->sharedMaterial) {
                 const PhysicMaterial& m = *c->sharedMaterial;
@@ -405,6 +456,23 @@ struct PhysicsWorld::Impl {
         if (inWorld) Add(p);
     }
 
+    // What SetUpBody gives the simulation from; while it reads the same, all of it is as given.
+    Proxy::Setup SetupOf(const Proxy& p) const {
+        const Rigidbody& b = *p.body;
+        Proxy::Setup s;
+        s.set = p.mass == (b.isKinematic ? 0 : std::max(b.mass, 1e-4f)) && p.kinematic == b.isKinematic;
+        s.mass = b.mass;
+        s.drag = b.drag;
+        s.angularDrag = b.angularDrag;
+        s.dt = Time::fixedDeltaTime();
+        s.kinematic = b.isKinematic;
+        s.useGravity = b.useGravity;
+        s.constraints = int(b.constraints);
+        s.mode = b.collisionDetectionMode;
+        s.gravity = gravity;
+        return s;
+    }
+
     // Mass, flags and damping as the body's fields say.
     void SetUpBody(Proxy& p) {
         Rigidbody& b = *p.body;
@@ -448,6 +516,7 @@ struct PhysicsWorld::Impl {
         } else {
             rb.setCcdMotionThreshold(0);
         }
+        p.setup = SetupOf(p);
     }
 
     // Brings the proxies in line with the colliders and bodies switched on now.
@@ -611,9 +680,13 @@ struct PhysicsWorld::Impl {
         for (auto& pp : proxies) {
             Proxy& p = *pp;
             if (!p.body) {
-                WorldShape w = Describe(*p.parts[0].collider);
-                if (!SameShape(w, p.parts[0].shape)) {
-                    p.parts[0].shape = w;
+                // Measured from the same places and sizes as in the last step, it is where it was.
+                Part& part = p.parts[0];
+                if (part.mark.Same(*part.collider)) continue;
+                WorldShape w = Describe(*part.collider);
+                part.mark.Take(*part.collider);
+                if (!SameShape(w, part.shape)) {
+                    part.shape = w;
                     BuildShape(p);
                 }
                 if (!Near(w.center, p.lastPos) || !Near(w.rotation, p.lastRot)) {
@@ -629,12 +702,19 @@ struct PhysicsWorld::Impl {
             Transform& t = b.transform();
             Vector3 pos = t.position();
             Quaternion rot = t.rotation();
-            if (MeasureParts(p, pos, rot)) BuildShape(p);
+            // The body's transform is one of each part's parents: parts measured from the same
+            // places as last time measure the same.
+            bool partsSame = std::all_of(p.parts.begin(), p.parts.end(), [](const Part& part) { return part.mark.Same(*part.collider); });
+            if (!partsSame) {
+                if (MeasureParts(p, pos, rot)) BuildShape(p);
+                for (Part& part : p.parts) part.mark.Take(*part.collider);
+                if (b.collisionDetectionMode == CollisionDetectionMode::Continuous) p.setup.set = false;  // sized by the parts
+            }
             if (b.isKinematic != p.kinematic) {
                 Remove(p);
                 SetUpBody(p);
                 Add(p);
-            } else {
+            } else if (p.setup != SetupOf(p)) {
                 SetUpBody(p);
             }
             iterations = std::max(iterations, b.solverIterations);
@@ -695,6 +775,8 @@ struct PhysicsWorld::Impl {
     void Gather(const btPersistentManifold& m, bool predictive) {
         Proxy* p0 = Of(m.getBody0());
         Proxy* p1 = Of(m.getBody1());
+        PairKey lastKey{nullptr, nullptr};
+        PairState* last = nullptr;  // the pair of the manifold's previous point (mostly the same)
         for (int i = 0; i < m.getNumContacts(); ++i) {
             const btManifoldPoint& pt = m.getContactPoint(i);
             bool touching = pt.getAppliedImpulse() > 0 || (!predictive && pt.getDistance() <= kTouching);
@@ -709,17 +791,24 @@ struct PhysicsWorld::Impl {
             if (!trigger && !p0->dynamic() && !p1->dynamic()) continue;
             bool flip = c1 < c0;
             PairKey key = flip ? PairKey{c1, c0} : PairKey{c0, c1};
-            auto [it, added] = pairs.try_emplace(key, PairState{trigger, 0});
-            if (added) it->second.fresh = true;
-            if (it->second.stamp != stamp) {
-                if (!added) it->second.fresh = false;
-                it->second.stamp = stamp;
-                it->second.touch = touchCount;
+            bool added = false;
+            if (!last || !(key == lastKey)) {
+                auto found = pairs.try_emplace(key, PairState{trigger, 0});
+                added = found.second;
+                last = &found.first->second;  // entries stay where they are as others come
+                lastKey = key;
+                if (added) last->fresh = true;
+            }
+            PairState& state = *last;
+            if (state.stamp != stamp) {
+                if (!added) state.fresh = false;
+                state.stamp = stamp;
+                state.touch = touchCount;
                 bool report = p0->Heard(*part0) || p1->Heard(*part1);
                 Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
-                NextTouch(key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1);
+                NextTouch(key.a, key.b, trigger, report, state.fresh, flip ? v1 : v0, flip ? v0 : v1);
             }
-            Touch& t = touches[it->second.touch];
+            Touch& t = touches[state.touch];
             if (!t.report || trigger) continue;
             // Side a's view: the normal points from b towards a.
             Vector3 n = V(pt.m_normalWorldOnB);
@@ -730,13 +819,14 @@ struct PhysicsWorld::Impl {
     }
 
     // The next touch of this step, its points emptied (their room kept).
-    Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, Vector3 velocityA, Vector3 velocityB) {
+    Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, bool fresh, Vector3 velocityA, Vector3 velocityB) {
         if (touchCount == touches.size()) touches.emplace_back();
         Touch& t = touches[touchCount++];
         t.a = a;
         t.b = b;
         t.trigger = trigger;
         t.report = report;
+        t.fresh = fresh;
         t.velocityA = velocityA;
         t.velocityB = velocityB;
         t.points.clear();
@@ -754,7 +844,7 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < touchCount; ++i) {
             const Touch& t = touches[i];
             if (!t.report) continue;
-            Phase phase = pairs.at(PairKey{t.a, t.b}).fresh ? Phase::Enter : Phase::Stay;
+            Phase phase = t.fresh ? Phase::Enter : Phase::Stay;
             events.push_back({i, phase});
         }
         for (auto it = pairs.begin(); it != pairs.end();) {
@@ -767,7 +857,7 @@ struct PhysicsWorld::Impl {
             if (Rigidbody* body = a->attachedRigidbody()) va = body->velocity();
             if (Rigidbody* body = b->attachedRigidbody()) vb = body->velocity();
             events.push_back({touchCount, Phase::Exit});
-            NextTouch(a, b, it->second.trigger, true, va, vb);
+            NextTouch(a, b, it->second.trigger, true, false, va, vb);
             it = pairs.erase(it);
         }
         // No touch is added while the calls run, so the references into `touches` hold.
@@ -863,7 +953,10 @@ void PhysicsWorld::SetGravity(Vector3 g) {
     _impl->gravity = g;
     _impl->world.setGravity(B(g));
     for (auto& p : _impl->proxies)
-        if (p->body) p->rigid()->activate(true);
+        if (p->body) {
+            p->rigid()->activate(true);
+            p->setup.set = false;  // the world gave every body its gravity
+        }
 }
 
 void PhysicsWorld::Step(float seconds) {
