@@ -118,6 +118,7 @@ struct Proxy {
     Vector3 velocityBefore;     // at the start of the step
     Material material;
     Hearing bodyHearing;        // of the body's (or the rider's) object
+    const GameObject* layerObject = nullptr;  // whose layer it meets others by (see LayerOf)
     // The body's fields as last given to the simulation (SetUpBody); `set` false: give them again.
     struct Setup {
         bool set = false;
@@ -130,6 +131,9 @@ struct Proxy {
     } setup;
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return body && !kinematic; }
+    bool AnyTrigger() const {
+        return std::any_of(parts.begin(), parts.end(), [](const Part& part) { return part.collider->isTrigger; });
+    }
     Part* PartAt(int index) {
         if (parts.empty()) return nullptr;
         return &parts[size_t(std::clamp(index, 0, int(parts.size()) - 1))];
@@ -157,10 +161,7 @@ btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
 }
 
 // The layer a proxy meets others by: its first collider's object's, else its body's.
-int LayerOf(const Proxy& p) {
-    if (!p.parts.empty()) return p.parts[0].collider->gameObject().layer;
-    return p.body ? p.body->gameObject().layer : 0;
-}
+int LayerOf(const Proxy& p) { return p.layerObject ? p.layerObject->layer : 0; }
 
 // Pairs the broadphase let through, minus those that share a body and those of ignored layer pairs.
 class Dispatcher : public btCollisionDispatcher {
@@ -171,6 +172,9 @@ public:
         if (!a->isActive() && !b->isActive()) return false;
         if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
         const Proxy *pa = Of(a), *pb = Of(b);
+        // Two solids of which neither moves by the simulation meet for nothing: nothing pushes
+        // them apart and their touches are not reported (see Gather).
+        if (!pa->dynamic() && !pb->dynamic() && !pa->AnyTrigger() && !pb->AnyTrigger()) return false;
         Rigidbody* ba = pa->body ? pa->body : pa->rider;
         Rigidbody* bb = pb->body ? pb->body : pb->rider;
         if (ba && ba == bb) return false;
@@ -400,6 +404,7 @@ struct PhysicsWorld::Impl {
         p->body = body;
         if (body) p->bodyLife = body->lifeToken();
         for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr, {}, {}});
+        p->layerObject = !colliders.empty() ? &colliders[0]->gameObject() : body ? &body->gameObject() : nullptr;
         for (Collider* c : colliders)
             if (c->sharedMaterial) {
                 const PhysicMaterial& m = *c->sharedMaterial;
