@@ -24,6 +24,9 @@ namespace {
 // Bodies (and colliders moved by their transforms) meet everything; still colliders meet only those.
 constexpr int kBodyGroup = 1, kStillGroup = 2;
 constexpr float kTouching = 0.01f;  // a contact point this close counts as a touch
+// Room for a touch's points from the start: more than a box on a box makes (4) and its swept
+// ones, so that touches landing on other entries from step to step rarely grow them.
+constexpr size_t kPointsKept = 8;
 
 btVector3 B(Vector3 v) { return {v.x, v.y, v.z}; }
 btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
@@ -301,6 +304,31 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Change> changes;  // colliders switched on or off since the last step, in order (reused)
 
+    // What a whole grouping (Rebuild) works with, kept with its room from one grouping to the next.
+    struct Grouping {
+        struct Wanted {
+            Rigidbody* body;
+            std::vector<Collider*> colliders;
+        };
+        std::vector<Wanted> wanted;  // the first `count` are this grouping's
+        size_t count = 0;
+        template <class K>
+        using Index = std::unordered_map<K, size_t, std::hash<K>, std::equal_to<K>, Recycling<std::pair<const K, size_t>>>;
+        Index<Rigidbody*> bodyIndex;
+        Index<Collider*> firstCollider;
+        std::vector<std::unique_ptr<Proxy>> kept;
+        std::vector<bool> used;
+        // The next wanted proxy: a body (or none) and its first collider (or none).
+        size_t Want(Rigidbody* body, Collider* first) {
+            if (count == wanted.size()) wanted.emplace_back();
+            Wanted& w = wanted[count];
+            w.body = body;
+            w.colliders.clear();
+            if (first) w.colliders.push_back(first);
+            return count++;
+        }
+    } grouping;
+
     struct PairState {
         bool trigger;
         long long stamp;       // the last step it touched in
@@ -530,63 +558,67 @@ struct PhysicsWorld::Impl {
         changes.clear();
         jointsDirty = true;
         // The wanted grouping: each body with its solid colliders; every other collider alone.
-        std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> wanted;
-        std::unordered_map<Rigidbody*, size_t> bodyIndex;
+        Grouping& g = grouping;
+        g.count = 0;
+        g.bodyIndex.clear();
         for (Collider* c : LiveColliders()) {
             if (!c->alive() || !c->isActiveAndEnabled()) continue;
             Rigidbody* b = c->isTrigger ? nullptr : c->attachedRigidbody();
             if (!b) {
-                wanted.push_back({nullptr, {c}});
+                g.Want(nullptr, c);
                 continue;
             }
-            auto it = bodyIndex.find(b);
-            if (it == bodyIndex.end()) {
-                bodyIndex[b] = wanted.size();
-                wanted.push_back({b, {c}});
+            auto it = g.bodyIndex.find(b);
+            if (it == g.bodyIndex.end()) {
+                size_t at = g.Want(b, c);
+                g.bodyIndex[b] = at;
             } else {
-                wanted[it->second].second.push_back(c);
+                g.wanted[it->second].colliders.push_back(c);
             }
         }
         // Bodies with no solid collider still move (and hold joints).
         for (Rigidbody* b : bodies)
-            if (b->alive() && b->isActiveAndEnabled() && !bodyIndex.count(b)) {
-                bodyIndex[b] = wanted.size();
-                wanted.push_back({b, {}});
+            if (b->alive() && b->isActiveAndEnabled() && !g.bodyIndex.count(b)) {
+                size_t at = g.Want(b, nullptr);
+                g.bodyIndex[b] = at;
             }
-        auto same = [](const Proxy& p, const std::pair<Rigidbody*, std::vector<Collider*>>& w) {
-            if (p.body != w.first || p.parts.size() != w.second.size()) return false;
+        auto same = [](const Proxy& p, const Grouping::Wanted& w) {
+            if (p.body != w.body || p.parts.size() != w.colliders.size()) return false;
             if (p.body && p.bodyLife.expired()) return false;
             for (size_t i = 0; i < p.parts.size(); ++i)
-                if (p.parts[i].collider != w.second[i] || p.parts[i].life.expired()) return false;
+                if (p.parts[i].collider != w.colliders[i] || p.parts[i].life.expired()) return false;
             return true;
         };
         for (auto& c : constraints) world.removeConstraint(c.get());
         constraints.clear();
-        std::vector<std::unique_ptr<Proxy>> kept;
-        std::vector<bool> used(wanted.size(), false);
-        std::unordered_map<Collider*, size_t> firstCollider;
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!wanted[i].second.empty()) firstCollider[wanted[i].second[0]] = i;
+        std::vector<std::unique_ptr<Proxy>>& kept = g.kept;
+        std::vector<bool>& used = g.used;
+        kept.clear();
+        used.assign(g.count, false);
+        g.firstCollider.clear();
+        for (size_t i = 0; i < g.count; ++i)
+            if (!g.wanted[i].colliders.empty()) g.firstCollider[g.wanted[i].colliders[0]] = i;
         for (auto& p : proxies) {
-            auto it = p->parts.empty() ? firstCollider.end() : firstCollider.find(p->parts[0].collider);
+            auto it = p->parts.empty() ? g.firstCollider.end() : g.firstCollider.find(p->parts[0].collider);
             if (p->parts.empty() && !p->bodyLife.expired()) {
-                auto b = bodyIndex.find(p->body);
-                if (b != bodyIndex.end() && wanted[b->second].second.empty() && !used[b->second]) {
+                auto b = g.bodyIndex.find(p->body);
+                if (b != g.bodyIndex.end() && g.wanted[b->second].colliders.empty() && !used[b->second]) {
                     used[b->second] = true;
                     kept.push_back(std::move(p));
                     continue;
                 }
             }
-            if (it != firstCollider.end() && !used[it->second] && same(*p, wanted[it->second])) {
+            if (it != g.firstCollider.end() && !used[it->second] && same(*p, g.wanted[it->second])) {
                 used[it->second] = true;
                 kept.push_back(std::move(p));
             } else {
                 Remove(*p);
             }
         }
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!used[i]) kept.push_back(Create(wanted[i].first, wanted[i].second));
-        proxies = std::move(kept);
+        for (size_t i = 0; i < g.count; ++i)
+            if (!used[i]) kept.push_back(Create(g.wanted[i].body, g.wanted[i].colliders));
+        proxies.swap(kept);
+        kept.clear();  // the proxies taken out go now
         for (auto& p : proxies)
             if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
     }
@@ -825,7 +857,10 @@ struct PhysicsWorld::Impl {
 
     // The next touch of this step, its points emptied (their room kept).
     Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, bool fresh, Vector3 velocityA, Vector3 velocityB) {
-        if (touchCount == touches.size()) touches.emplace_back();
+        if (touchCount == touches.size()) {
+            touches.emplace_back();
+            touches.back().points.reserve(kPointsKept);
+        }
         Touch& t = touches[touchCount++];
         t.a = a;
         t.b = b;
