@@ -4,29 +4,20 @@
 
 namespace engine {
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
+namespace {
+// A turn about an axis of length 1 (which normalising gives back as it is).
+Quaternion TurnAbout(float degrees, Vector3 n) {
     float h = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) { return TurnAbout(degrees, axis.normalized()); }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     // Applied as z first, then x, then y.
-    return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
-}
-
-Quaternion Quaternion::operator*(Quaternion q) const {
-    return {w * q.x + x * q.w + y * q.z - z * q.y,
-            w * q.y - x * q.z + y * q.w + z * q.x,
-            w * q.z + x * q.y - y * q.x + z * q.w,
-            w * q.w - x * q.x - y * q.y - z * q.z};
-}
-
-Vector3 Quaternion::operator*(Vector3 v) const {
-    Vector3 u{x, y, z};
-    Vector3 t = Vector3::Cross(u, v) * 2.f;
-    return v + t * w + Vector3::Cross(u, t);
+    return TurnAbout(ey, Vector3::up()) * TurnAbout(ex, Vector3::right()) * TurnAbout(ez, Vector3::forward());
 }
 
 Vector3 Quaternion::eulerAngles() const {

@@ -174,8 +174,18 @@ struct Quaternion {
     static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     Vector3 eulerAngles() const;
     Quaternion inverse() const { return {-x, -y, -z, w}; }
-    Quaternion operator*(Quaternion q) const;
-    Vector3 operator*(Vector3 v) const;
+    // Defined here so that the transforms' chains inline them (the same arithmetic in any case).
+    Quaternion operator*(Quaternion q) const {
+        return {w * q.x + x * q.w + y * q.z - z * q.y,
+                w * q.y - x * q.z + y * q.w + z * q.x,
+                w * q.z + x * q.y - y * q.x + z * q.w,
+                w * q.w - x * q.x - y * q.y - z * q.z};
+    }
+    Vector3 operator*(Vector3 v) const {
+        Vector3 u{x, y, z};
+        Vector3 t = Vector3::Cross(u, v) * 2.f;
+        return v + t * w + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion&) const = default;
 };
 

@@ -291,11 +291,17 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::SetActive(bool on) { Runtime::Get().Activate(*this, on); }
 
+unsigned long long GameObject::NextComponentsVersion() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_go = this;
     raw->_hierarchyActive = activeInHierarchy();
     _components.push_back(std::move(c));
+    ComponentsChanged();
     Runtime::Get().ComponentAttached(raw);
 }
 

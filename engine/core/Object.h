@@ -357,6 +357,10 @@ public:
     // The first live component whose type name is `typeName`.
     Component* GetComponentByName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // A number that changes whenever a component is added to this object or destroyed on it,
+    // never the same for two objects: what was worked out from its components still holds
+    // while it reads the same.
+    unsigned long long componentsVersion() const { return _componentsVersion; }
 
     // Calls the named operation (see Component::Bind) on every component of this object
     // that has it, switched-off components too. An inactive object receives nothing. True
@@ -386,7 +390,7 @@ public:
     // Visits this object and its descendants depth first; `fn` returns false to stop.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
 
-    explicit GameObject(std::string n) : name(std::move(n)), _transform(this) {}
+    explicit GameObject(std::string n) : name(std::move(n)), _transform(this), _componentsVersion(NextComponentsVersion()) {}
 
 private:
     friend class Runtime;
@@ -396,9 +400,12 @@ private:
     // Calls the operation on this object's components when it is active.
     bool Deliver(std::string_view operation, const MessageArg& arg);
     bool VisitTreeImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+    static unsigned long long NextComponentsVersion();
+    void ComponentsChanged() { _componentsVersion = NextComponentsVersion(); }
 
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    unsigned long long _componentsVersion;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _persistent = false;

@@ -210,6 +210,7 @@ void Runtime::DestroyObject(GameObject* g) {
     }
     g->_activeInHierarchy = false;
     for (auto& up : g->_components) up->_hierarchyActive = false;
+    g->ComponentsChanged();
     g->Expire();
     _objectsDirty = true;
     _componentsDirty = true;
@@ -220,6 +221,7 @@ void Runtime::DestroyComponent(Component* c) {
     DisableComponent(c);
     if (c->_awoken) c->OnDestroy();
     c->Expire();
+    c->gameObject().ComponentsChanged();
     if (c->_routineCount) _routinesDirty = true;
     _componentsDirty = true;
     _objectsDirty = true;

@@ -33,8 +33,22 @@ std::vector<Collider*>& Live() {
     static std::vector<Collider*> live;
     return live;
 }
+
+// A ball around a live collider's shape as the ray tests see it, kept beside Live() (the same
+// places) with the mark it was worked out under: a ray that passes it by misses the collider.
+struct Bound {
+    ShapeMark mark;
+    Vector3 center;
+    float radius = 0;
+};
+std::vector<Bound>& Bounds() {
+    static std::vector<Bound> bounds;
+    return bounds;
+}
+
 const bool registered = (Runtime::OnReset([] {
                              Live().clear();
+                             Bounds().clear();
                              Physics::queriesHitTriggers = true;
                          }),
                          true);
@@ -129,13 +143,21 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void Collider::OnEnable() {
     auto& live = Live();
-    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+    if (std::find(live.begin(), live.end(), this) == live.end()) {
+        live.push_back(this);
+        Bounds().emplace_back();
+    }
     PhysicsWorld::Get().ColliderAdded(this);
 }
 
 void Collider::OnDisable() {
     auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    auto& bounds = Bounds();
+    for (size_t i = live.size(); i-- > 0;)
+        if (live[i] == this) {
+            live.erase(live.begin() + std::ptrdiff_t(i));
+            bounds.erase(bounds.begin() + std::ptrdiff_t(i));
+        }
     PhysicsWorld::Get().ColliderRemoved(this);
 }
 
@@ -170,15 +192,18 @@ WorldShape Describe(const Collider& c) {
     Vector3 s = t.lossyScale();
     WorldShape w;
     w.rotation = t.rotation();
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
+    if (c.shape() == Collider::Shape::Box) {
+        auto* box = static_cast<const BoxCollider*>(&c);
         w.kind = WorldShape::Box;
         w.center = t.TransformPoint(box->center);
         w.half = {std::fabs(box->size.x * s.x) * 0.5f, std::fabs(box->size.y * s.y) * 0.5f, std::fabs(box->size.z * s.z) * 0.5f};
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
+    } else if (c.shape() == Collider::Shape::Sphere) {
+        auto* sphere = static_cast<const SphereCollider*>(&c);
         w.kind = WorldShape::Sphere;
         w.center = t.TransformPoint(sphere->center);
         w.radius = sphere->radius * std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
+    } else if (c.shape() == Collider::Shape::Capsule) {
+        auto* capsule = static_cast<const CapsuleCollider*>(&c);
         w.kind = WorldShape::Capsule;
         int axis = std::clamp(capsule->direction, 0, 2);
         Vector3 local = axis == 0 ? Vector3{1, 0, 0} : axis == 1 ? Vector3{0, 1, 0} : Vector3{0, 0, 1};
@@ -192,6 +217,66 @@ WorldShape Describe(const Collider& c) {
         w.halfSegment = h * 0.5f - w.radius;
     }
     return w;
+}
+
+namespace {
+// The sizes a collider's shape is made from, as numbers; false for a shape of no known kind.
+bool Sizes(const Collider& c, float (&out)[8]) {
+    std::fill(std::begin(out), std::end(out), 0.f);
+    auto put = [&out](Vector3 v, int at) { out[at] = v.x, out[at + 1] = v.y, out[at + 2] = v.z; };
+    switch (c.shape()) {
+        case Collider::Shape::Box: {
+            auto& box = static_cast<const BoxCollider&>(c);
+            put(box.center, 0);
+            put(box.size, 3);
+            return true;
+        }
+        case Collider::Shape::Sphere: {
+            auto& sphere = static_cast<const SphereCollider&>(c);
+            put(sphere.center, 0);
+            out[3] = sphere.radius;
+            return true;
+        }
+        case Collider::Shape::Capsule: {
+            auto& capsule = static_cast<const CapsuleCollider&>(c);
+            put(capsule.center, 0);
+            out[3] = capsule.radius;
+            out[4] = capsule.height;
+            out[5] = float(capsule.direction);
+            return true;
+        }
+        case Collider::Shape::Other: break;
+    }
+    return false;
+}
+}  // namespace
+
+bool ShapeMark::Same(const Collider& c) const {
+    if (_depth == 0) return false;
+    float sizes[8];
+    if (!Sizes(c, sizes)) return false;
+    for (int i = 0; i < 8; ++i)
+        if (!(sizes[i] == _sizes[i])) return false;
+    int i = 0;
+    for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
+        if (i == _depth) return false;
+        const Level& l = _levels[i];
+        if (t != l.transform || !(t->localPosition == l.position) || !(t->localRotation == l.rotation) ||
+            !(t->localScale == l.scale))
+            return false;
+    }
+    return i == _depth;
+}
+
+void ShapeMark::Take(const Collider& c) {
+    _depth = 0;
+    if (!Sizes(c, _sizes)) return;
+    int depth = 0;
+    for (const Transform* t = &c.transform(); t; t = t->parent(), ++depth) {
+        if (depth == kLevels) return;
+        _levels[depth] = {t, t->localPosition, t->localRotation, t->localScale};
+    }
+    _depth = depth;
 }
 
 bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
@@ -256,12 +341,55 @@ void BoxCollider2D::Flatten() {
     size = {size2D.x, size2D.y, 1};  // one unit deep, so rays from a camera meet it
 }
 
+namespace {
+// The ball around the collider's shape: a box's corners lie within its half diagonal times the
+// largest scale of each level (turns keep lengths); spheres and capsules as their ray tests
+// describe them. A scale near 0 (the box's ray test then divides by a stand-in) gives no ball.
+void Measure(const Collider& c, Bound& b) {
+    b.mark.Take(c);
+    if (c.shape() == Collider::Shape::Box) {
+        auto& box = static_cast<const BoxCollider&>(c);
+        float stretch = 1;
+        for (const Transform* t = &c.transform(); t; t = t->parent()) {
+            Vector3 s = t->localScale;
+            if (std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f || std::fabs(s.z) < 1e-6f) stretch = Physics::Infinity;
+            stretch *= std::max(std::fabs(s.x), MaxAbs(s.y, s.z));
+        }
+        b.center = c.transform().TransformPoint(box.center);
+        b.radius = (box.size * 0.5f).magnitude() * stretch;
+    } else if (c.shape() == Collider::Shape::Other) {
+        b.center = {};
+        b.radius = Physics::Infinity;
+    } else {
+        WorldShape w = Describe(c);
+        b.center = w.center;
+        b.radius = w.radius + (w.kind == WorldShape::Capsule ? w.halfSegment : 0);
+    }
+}
+
+// False when the ray surely misses the collider within `maxDistance`: it passes its ball by,
+// with room to spare for rounding. A NaN anywhere never rules a collider out.
+bool MayHit(size_t live, const Ray& ray, Vector3 direction, float maxDistance) {
+    const Collider& c = *Live()[live];
+    Bound& b = Bounds()[live];
+    if (!b.mark.Same(c)) Measure(c, b);
+    Vector3 to = b.center - ray.origin;
+    float along = std::min(std::max(Vector3::Dot(to, direction), 0.f), std::max(maxDistance, 0.f));
+    Vector3 off = to - direction * along;
+    float room = b.radius + 1e-3f + 1e-4f * (b.radius + b.center.magnitude() + to.magnitude());
+    return !(off.sqrMagnitude() > room * room);
+}
+}  // namespace
+
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     bool any = false;
     RaycastHit h;
-    for (Collider* c : Live()) {
-        if (!Eligible(*c, layerMask, triggers)) continue;
+    const auto& live = Live();
+    Vector3 direction = ray.direction.normalized();
+    for (size_t i = 0; i < live.size(); ++i) {
+        Collider* c = live[i];
+        if (!Eligible(*c, layerMask, triggers) || !MayHit(i, ray, direction, maxDistance)) continue;
         if (c->Raycast(ray, h, maxDistance) && (!any || h.distance < hit.distance)) {
             hit = h;
             any = true;
@@ -279,8 +407,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     RaycastHit h;
-    for (Collider* c : Live())
-        if (Eligible(*c, layerMask, triggers) && c->Raycast(ray, h, maxDistance)) hits.push_back(h);
+    const auto& live = Live();
+    Vector3 direction = ray.direction.normalized();
+    for (size_t i = 0; i < live.size(); ++i)
+        if (Eligible(*live[i], layerMask, triggers) && MayHit(i, ray, direction, maxDistance) &&
+            live[i]->Raycast(ray, h, maxDistance))
+            hits.push_back(h);
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }

@@ -86,17 +86,28 @@ public:
     virtual float Volume() const = 0;
     // The body that moves this collider: the nearest enabled Rigidbody on its object or above.
     Rigidbody* attachedRigidbody() const;
+    // Which of the shapes below this is (a BoxCollider2D is a box), read without a cast.
+    enum class Shape : unsigned char { Box, Sphere, Capsule, Other };
+    Shape shape() const { return _shape; }
 
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void Publish(Fields& f) const override;
+
+protected:
+    Collider() = default;
+    explicit Collider(Shape shape) : _shape(shape) {}
+
+private:
+    Shape _shape = Shape::Other;
 };
 
 // A box of `size` around `center`, in the object's local space.
 class BoxCollider : public Collider {
     ENGINE_TYPE(BoxCollider)
 public:
+    BoxCollider() : Collider(Shape::Box) {}
     Vector3 center;
     Vector3 size{1, 1, 1};
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
@@ -108,6 +119,7 @@ public:
 class SphereCollider : public Collider {
     ENGINE_TYPE(SphereCollider)
 public:
+    SphereCollider() : Collider(Shape::Sphere) {}
     Vector3 center;
     float radius = 0.5f;
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const override;
@@ -119,6 +131,7 @@ public:
 class CapsuleCollider : public Collider {
     ENGINE_TYPE(CapsuleCollider)
 public:
+    CapsuleCollider() : Collider(Shape::Capsule) {}
     Vector3 center;
     float radius = 0.5f;
     float height = 2;

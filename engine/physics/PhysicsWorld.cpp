@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace {
 // Bodies (and colliders moved by their transforms) meet everything; still colliders meet only those.
 constexpr int kBodyGroup = 1, kStillGroup = 2;
 constexpr float kTouching = 0.01f;  // a contact point this close counts as a touch
+// Room for a touch's points from the start: more than a box on a box makes (4) and its swept
+// ones, so that touches landing on other entries from step to step rarely grow them.
+constexpr size_t kPointsKept = 8;
 
 btVector3 B(Vector3 v) { return {v.x, v.y, v.z}; }
 btQuaternion B(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
@@ -64,6 +68,27 @@ float Inscribed(const WorldShape& w) {
     return w.kind == WorldShape::Box ? std::min(w.half.x, std::min(w.half.y, w.half.z)) : w.radius;
 }
 
+bool Listens(const GameObject& g) {
+    for (const auto& c : g.components())
+        if (c->alive() && dynamic_cast<CollisionListener*>(c.get())) return true;
+    return false;
+}
+
+// Whether an object has a contact listener, as last found: found again once its components change.
+struct Hearing {
+    const GameObject* object = nullptr;
+    unsigned long long version = 0;
+    bool listens = false;
+    bool For(const GameObject& g) {
+        if (&g != object || g.componentsVersion() != version) {
+            object = &g;
+            version = g.componentsVersion();
+            listens = Listens(g);
+        }
+        return listens;
+    }
+};
+
 struct Part {
     Collider* collider;
     std::weak_ptr<void> life;
@@ -71,6 +96,8 @@ struct Part {
     Vector3 localPos;      // in the body's frame (bodies only)
     Quaternion localRot;
     std::unique_ptr<btCollisionShape> bt;
+    Hearing hearing;       // of the collider's own object
+    ShapeMark mark;        // what `shape` and the local place were last measured from
 };
 
 struct Material {
@@ -93,15 +120,35 @@ struct Proxy {
     Quaternion lastRot;
     Vector3 velocityBefore;     // at the start of the step
     Material material;
+    Hearing bodyHearing;        // of the body's (or the rider's) object
+    const GameObject* layerObject = nullptr;  // whose layer it meets others by (see LayerOf)
+    // The body's fields as last given to the simulation (SetUpBody); `set` false: give them again.
+    struct Setup {
+        bool set = false;
+        float mass = 0, drag = 0, angularDrag = 0, dt = 0;
+        bool kinematic = false, useGravity = false;
+        int constraints = 0;
+        CollisionDetectionMode mode = CollisionDetectionMode::Discrete;
+        Vector3 gravity;
+        bool operator==(const Setup&) const = default;
+    } setup;
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool dynamic() const { return body && !kinematic; }
-    Collider* ColliderAt(int index) const {
+    bool AnyTrigger() const {
+        return std::any_of(parts.begin(), parts.end(), [](const Part& part) { return part.collider->isTrigger; });
+    }
+    Part* PartAt(int index) {
         if (parts.empty()) return nullptr;
-        return parts[size_t(std::clamp(index, 0, int(parts.size()) - 1))].collider;
+        return &parts[size_t(std::clamp(index, 0, int(parts.size()) - 1))];
+    }
+    // Whether anyone hears about this part's touches: its collider's object or the body's.
+    bool Heard(Part& part) {
+        Rigidbody* b = body ? body : rider;
+        return part.hearing.For(part.collider->gameObject()) || (b && bodyHearing.For(b->gameObject()));
     }
 };
 
-const Proxy* Of(const btCollisionObject* o) { return static_cast<const Proxy*>(o->getUserPointer()); }
+Proxy* Of(const btCollisionObject* o) { return static_cast<Proxy*>(o->getUserPointer()); }
 const Material& MaterialOf(const btCollisionObject* o) {
     static const Material none;
     return o && o->getUserPointer() ? Of(o)->material : none;
@@ -117,10 +164,7 @@ btScalar CombinedBounce(const btCollisionObject* a, const btCollisionObject* b) 
 }
 
 // The layer a proxy meets others by: its first collider's object's, else its body's.
-int LayerOf(const Proxy& p) {
-    if (!p.parts.empty()) return p.parts[0].collider->gameObject().layer;
-    return p.body ? p.body->gameObject().layer : 0;
-}
+int LayerOf(const Proxy& p) { return p.layerObject ? p.layerObject->layer : 0; }
 
 // Pairs the broadphase let through, minus those that share a body and those of ignored layer pairs.
 class Dispatcher : public btCollisionDispatcher {
@@ -131,6 +175,9 @@ public:
         if (!a->isActive() && !b->isActive()) return false;
         if (!a->checkCollideWith(b) || !b->checkCollideWith(a)) return false;
         const Proxy *pa = Of(a), *pb = Of(b);
+        // Two solids of which neither moves by the simulation meet for nothing: nothing pushes
+        // them apart and their touches are not reported (see Gather).
+        if (!pa->dynamic() && !pb->dynamic() && !pa->AnyTrigger() && !pb->AnyTrigger()) return false;
         Rigidbody* ba = pa->body ? pa->body : pa->rider;
         Rigidbody* bb = pb->body ? pb->body : pb->rider;
         if (ba && ba == bb) return false;
@@ -157,6 +204,40 @@ struct PairHash {
     }
 };
 
+// Hands single objects out of those given back before (kept for the life of the program), so
+// that a map whose entries come and go stops allocating once it has held its most. Larger
+// blocks (a map's buckets) come from the heap as usual.
+template <class T>
+struct Recycling {
+    using value_type = T;
+    Recycling() = default;
+    template <class U>
+    Recycling(const Recycling<U>&) {}  // NOLINT: converts as allocators do
+    T* allocate(size_t n) {
+        void*& free = Free();
+        if (n == 1 && free) {
+            void* p = free;
+            free = *static_cast<void**>(p);
+            return static_cast<T*>(p);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (n == 1 && sizeof(T) >= sizeof(void*) && alignof(T) <= alignof(std::max_align_t)) {
+            *reinterpret_cast<void**>(p) = Free();
+            Free() = p;
+            return;
+        }
+        ::operator delete(p);
+    }
+    static void*& Free() {
+        static void* head = nullptr;
+        return head;
+    }
+    template <class U>
+    bool operator==(const Recycling<U>&) const { return true; }
+};
+
 enum class Phase { Enter, Stay, Exit };
 
 struct Touch {
@@ -164,15 +245,10 @@ struct Touch {
     Collider* b;
     bool trigger;
     bool report;                      // someone listens
+    bool fresh;                       // began in this step
     Vector3 velocityA, velocityB;     // before the step
     std::vector<ContactPoint> points; // as side a sees them
 };
-
-bool Listens(const GameObject& g) {
-    for (const auto& c : g.components())
-        if (c->alive() && dynamic_cast<CollisionListener*>(c.get())) return true;
-    return false;
-}
 
 // The objects that hear about a collider's touches: its own and its body's.
 template <class F>
@@ -228,13 +304,40 @@ struct PhysicsWorld::Impl {
     };
     std::vector<Change> changes;  // colliders switched on or off since the last step, in order (reused)
 
+    // What a whole grouping (Rebuild) works with, kept with its room from one grouping to the next.
+    struct Grouping {
+        struct Wanted {
+            Rigidbody* body;
+            std::vector<Collider*> colliders;
+        };
+        std::vector<Wanted> wanted;  // the first `count` are this grouping's
+        size_t count = 0;
+        template <class K>
+        using Index = std::unordered_map<K, size_t, std::hash<K>, std::equal_to<K>, Recycling<std::pair<const K, size_t>>>;
+        Index<Rigidbody*> bodyIndex;
+        Index<Collider*> firstCollider;
+        std::vector<std::unique_ptr<Proxy>> kept;
+        std::vector<bool> used;
+        // The next wanted proxy: a body (or none) and its first collider (or none).
+        size_t Want(Rigidbody* body, Collider* first) {
+            if (count == wanted.size()) wanted.emplace_back();
+            Wanted& w = wanted[count];
+            w.body = body;
+            w.colliders.clear();
+            if (first) w.colliders.push_back(first);
+            return count++;
+        }
+    } grouping;
+
     struct PairState {
         bool trigger;
         long long stamp;       // the last step it touched in
         size_t touch = 0;      // its place in `touches` in that step
         bool fresh = false;    // began in that step
     };
-    std::unordered_map<PairKey, PairState, PairHash> pairs;
+    // Its entries' room is given back to the next touches that begin (a touch begins and ends often).
+    std::unordered_map<PairKey, PairState, PairHash, std::equal_to<PairKey>,
+                       Recycling<std::pair<const PairKey, PairState>>> pairs;
     long long stamp = 0;
     // This step's touches: the first `touchCount` are in use. Entries past it are kept with
     // their point lists' room, so a step of the same touches as the last allocates nothing.
@@ -270,6 +373,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Add(Proxy& p) {
+        p.setup.set = false;  // the world gives an added body its own gravity
         bool moving = p.body || p.mover;
         int group = moving ? kBodyGroup : kStillGroup;
         int mask = p.parts.empty() ? 0 : moving ? (kBodyGroup | kStillGroup) : kBodyGroup;  // a body with no collider meets nothing
@@ -300,6 +404,7 @@ struct PhysicsWorld::Impl {
             p.object->setCollisionShape(p.compound.get());
         }
         p.mass = -1;  // inertia again
+        p.setup.set = false;
         if (inWorld) {
             if (p.body) SetUpBody(p);
             Add(p);
@@ -326,7 +431,8 @@ struct PhysicsWorld::Impl {
         auto p = std::make_unique<Proxy>();
         p->body = body;
         if (body) p->bodyLife = body->lifeToken();
-        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr});
+        for (Collider* c : colliders) p->parts.push_back(Part{c, c->lifeToken(), {}, {}, {}, nullptr, {}, {}});
+        p->layerObject = !colliders.empty() ? &colliders[0]->gameObject() : body ? &body->gameObject() : nullptr;
         for (Collider* c : colliders)
             if (c->sharedMaterial) {
                 const PhysicMaterial& m = *c->sharedMaterial;
@@ -383,6 +489,23 @@ struct PhysicsWorld::Impl {
         if (inWorld) Add(p);
     }
 
+    // What SetUpBody gives the simulation from; while it reads the same, all of it is as given.
+    Proxy::Setup SetupOf(const Proxy& p) const {
+        const Rigidbody& b = *p.body;
+        Proxy::Setup s;
+        s.set = p.mass == (b.isKinematic ? 0 : std::max(b.mass, 1e-4f)) && p.kinematic == b.isKinematic;
+        s.mass = b.mass;
+        s.drag = b.drag;
+        s.angularDrag = b.angularDrag;
+        s.dt = Time::fixedDeltaTime();
+        s.kinematic = b.isKinematic;
+        s.useGravity = b.useGravity;
+        s.constraints = int(b.constraints);
+        s.mode = b.collisionDetectionMode;
+        s.gravity = gravity;
+        return s;
+    }
+
     // Mass, flags and damping as the body's fields say.
     void SetUpBody(Proxy& p) {
         Rigidbody& b = *p.body;
@@ -426,6 +549,7 @@ struct PhysicsWorld::Impl {
         } else {
             rb.setCcdMotionThreshold(0);
         }
+        p.setup = SetupOf(p);
     }
 
     // Brings the proxies in line with the colliders and bodies switched on now.
@@ -434,63 +558,67 @@ struct PhysicsWorld::Impl {
         changes.clear();
         jointsDirty = true;
         // The wanted grouping: each body with its solid colliders; every other collider alone.
-        std::vector<std::pair<Rigidbody*, std::vector<Collider*>>> wanted;
-        std::unordered_map<Rigidbody*, size_t> bodyIndex;
+        Grouping& g = grouping;
+        g.count = 0;
+        g.bodyIndex.clear();
         for (Collider* c : LiveColliders()) {
             if (!c->alive() || !c->isActiveAndEnabled()) continue;
             Rigidbody* b = c->isTrigger ? nullptr : c->attachedRigidbody();
             if (!b) {
-                wanted.push_back({nullptr, {c}});
+                g.Want(nullptr, c);
                 continue;
             }
-            auto it = bodyIndex.find(b);
-            if (it == bodyIndex.end()) {
-                bodyIndex[b] = wanted.size();
-                wanted.push_back({b, {c}});
+            auto it = g.bodyIndex.find(b);
+            if (it == g.bodyIndex.end()) {
+                size_t at = g.Want(b, c);
+                g.bodyIndex[b] = at;
             } else {
-                wanted[it->second].second.push_back(c);
+                g.wanted[it->second].colliders.push_back(c);
             }
         }
         // Bodies with no solid collider still move (and hold joints).
         for (Rigidbody* b : bodies)
-            if (b->alive() && b->isActiveAndEnabled() && !bodyIndex.count(b)) {
-                bodyIndex[b] = wanted.size();
-                wanted.push_back({b, {}});
+            if (b->alive() && b->isActiveAndEnabled() && !g.bodyIndex.count(b)) {
+                size_t at = g.Want(b, nullptr);
+                g.bodyIndex[b] = at;
             }
-        auto same = [](const Proxy& p, const std::pair<Rigidbody*, std::vector<Collider*>>& w) {
-            if (p.body != w.first || p.parts.size() != w.second.size()) return false;
+        auto same = [](const Proxy& p, const Grouping::Wanted& w) {
+            if (p.body != w.body || p.parts.size() != w.colliders.size()) return false;
             if (p.body && p.bodyLife.expired()) return false;
             for (size_t i = 0; i < p.parts.size(); ++i)
-                if (p.parts[i].collider != w.second[i] || p.parts[i].life.expired()) return false;
+                if (p.parts[i].collider != w.colliders[i] || p.parts[i].life.expired()) return false;
             return true;
         };
         for (auto& c : constraints) world.removeConstraint(c.get());
         constraints.clear();
-        std::vector<std::unique_ptr<Proxy>> kept;
-        std::vector<bool> used(wanted.size(), false);
-        std::unordered_map<Collider*, size_t> firstCollider;
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!wanted[i].second.empty()) firstCollider[wanted[i].second[0]] = i;
+        std::vector<std::unique_ptr<Proxy>>& kept = g.kept;
+        std::vector<bool>& used = g.used;
+        kept.clear();
+        used.assign(g.count, false);
+        g.firstCollider.clear();
+        for (size_t i = 0; i < g.count; ++i)
+            if (!g.wanted[i].colliders.empty()) g.firstCollider[g.wanted[i].colliders[0]] = i;
         for (auto& p : proxies) {
-            auto it = p->parts.empty() ? firstCollider.end() : firstCollider.find(p->parts[0].collider);
+            auto it = p->parts.empty() ? g.firstCollider.end() : g.firstCollider.find(p->parts[0].collider);
             if (p->parts.empty() && !p->bodyLife.expired()) {
-                auto b = bodyIndex.find(p->body);
-                if (b != bodyIndex.end() && wanted[b->second].second.empty() && !used[b->second]) {
+                auto b = g.bodyIndex.find(p->body);
+                if (b != g.bodyIndex.end() && g.wanted[b->second].colliders.empty() && !used[b->second]) {
                     used[b->second] = true;
                     kept.push_back(std::move(p));
                     continue;
                 }
             }
-            if (it != firstCollider.end() && !used[it->second] && same(*p, wanted[it->second])) {
+            if (it != g.firstCollider.end() && !used[it->second] && same(*p, g.wanted[it->second])) {
                 used[it->second] = true;
                 kept.push_back(std::move(p));
             } else {
                 Remove(*p);
             }
         }
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!used[i]) kept.push_back(Create(wanted[i].first, wanted[i].second));
-        proxies = std::move(kept);
+        for (size_t i = 0; i < g.count; ++i)
+            if (!used[i]) kept.push_back(Create(g.wanted[i].body, g.wanted[i].colliders));
+        proxies.swap(kept);
+        kept.clear();  // the proxies taken out go now
         for (auto& p : proxies)
             if (!p->body) p->rider = p->parts[0].collider->attachedRigidbody();
     }
@@ -589,9 +717,13 @@ struct PhysicsWorld::Impl {
         for (auto& pp : proxies) {
             Proxy& p = *pp;
             if (!p.body) {
-                WorldShape w = Describe(*p.parts[0].collider);
-                if (!SameShape(w, p.parts[0].shape)) {
-                    p.parts[0].shape = w;
+                // Measured from the same places and sizes as in the last step, it is where it was.
+                Part& part = p.parts[0];
+                if (part.mark.Same(*part.collider)) continue;
+                WorldShape w = Describe(*part.collider);
+                part.mark.Take(*part.collider);
+                if (!SameShape(w, part.shape)) {
+                    part.shape = w;
                     BuildShape(p);
                 }
                 if (!Near(w.center, p.lastPos) || !Near(w.rotation, p.lastRot)) {
@@ -607,12 +739,19 @@ struct PhysicsWorld::Impl {
             Transform& t = b.transform();
             Vector3 pos = t.position();
             Quaternion rot = t.rotation();
-            if (MeasureParts(p, pos, rot)) BuildShape(p);
+            // The body's transform is one of each part's parents: parts measured from the same
+            // places as last time measure the same.
+            bool partsSame = std::all_of(p.parts.begin(), p.parts.end(), [](const Part& part) { return part.mark.Same(*part.collider); });
+            if (!partsSame) {
+                if (MeasureParts(p, pos, rot)) BuildShape(p);
+                for (Part& part : p.parts) part.mark.Take(*part.collider);
+                if (b.collisionDetectionMode == CollisionDetectionMode::Continuous) p.setup.set = false;  // sized by the parts
+            }
             if (b.isKinematic != p.kinematic) {
                 Remove(p);
                 SetUpBody(p);
                 Add(p);
-            } else {
+            } else if (p.setup != SetupOf(p)) {
                 SetUpBody(p);
             }
             iterations = std::max(iterations, b.solverIterations);
@@ -671,33 +810,42 @@ struct PhysicsWorld::Impl {
     }
 
     void Gather(const btPersistentManifold& m, bool predictive) {
-        const Proxy* p0 = Of(m.getBody0());
-        const Proxy* p1 = Of(m.getBody1());
+        Proxy* p0 = Of(m.getBody0());
+        Proxy* p1 = Of(m.getBody1());
+        PairKey lastKey{nullptr, nullptr};
+        PairState* last = nullptr;  // the pair of the manifold's previous point (mostly the same)
         for (int i = 0; i < m.getNumContacts(); ++i) {
             const btManifoldPoint& pt = m.getContactPoint(i);
             bool touching = pt.getAppliedImpulse() > 0 || (!predictive && pt.getDistance() <= kTouching);
             if (!touching) continue;
-            Collider* c0 = p0->ColliderAt(pt.m_index0);
-            Collider* c1 = p1->ColliderAt(pt.m_index1);
-            if (!c0 || !c1 || !c0->alive() || !c1->alive()) continue;
+            Part* part0 = p0->PartAt(pt.m_index0);
+            Part* part1 = p1->PartAt(pt.m_index1);
+            if (!part0 || !part1) continue;
+            Collider* c0 = part0->collider;
+            Collider* c1 = part1->collider;
+            if (!c0->alive() || !c1->alive()) continue;
             bool trigger = c0->isTrigger || c1->isTrigger;
             if (!trigger && !p0->dynamic() && !p1->dynamic()) continue;
             bool flip = c1 < c0;
             PairKey key = flip ? PairKey{c1, c0} : PairKey{c0, c1};
-            auto [it, added] = pairs.try_emplace(key, PairState{trigger, 0});
-            if (added) it->second.fresh = true;
-            if (it->second.stamp != stamp) {
-                if (!added) it->second.fresh = false;
-                it->second.stamp = stamp;
-                it->second.touch = touchCount;
-                Rigidbody* b0 = p0->body ? p0->body : p0->rider;
-                Rigidbody* b1 = p1->body ? p1->body : p1->rider;
-                bool report = Listens(c0->gameObject()) || Listens(c1->gameObject()) ||
-                              (b0 && Listens(b0->gameObject())) || (b1 && Listens(b1->gameObject()));
-                Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
-                NextTouch(key.a, key.b, trigger, report, flip ? v1 : v0, flip ? v0 : v1);
+            bool added = false;
+            if (!last || !(key == lastKey)) {
+                auto found = pairs.try_emplace(key, PairState{trigger, 0});
+                added = found.second;
+                last = &found.first->second;  // entries stay where they are as others come
+                lastKey = key;
+                if (added) last->fresh = true;
             }
-            Touch& t = touches[it->second.touch];
+            PairState& state = *last;
+            if (state.stamp != stamp) {
+                if (!added) state.fresh = false;
+                state.stamp = stamp;
+                state.touch = touchCount;
+                bool report = p0->Heard(*part0) || p1->Heard(*part1);
+                Vector3 v0 = p0->velocityBefore, v1 = p1->velocityBefore;
+                NextTouch(key.a, key.b, trigger, report, state.fresh, flip ? v1 : v0, flip ? v0 : v1);
+            }
+            Touch& t = touches[state.touch];
             if (!t.report || trigger) continue;
             // Side a's view: the normal points from b towards a.
             Vector3 n = V(pt.m_normalWorldOnB);
@@ -708,13 +856,17 @@ struct PhysicsWorld::Impl {
     }
 
     // The next touch of this step, its points emptied (their room kept).
-    Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, Vector3 velocityA, Vector3 velocityB) {
-        if (touchCount == touches.size()) touches.emplace_back();
+    Touch& NextTouch(Collider* a, Collider* b, bool trigger, bool report, bool fresh, Vector3 velocityA, Vector3 velocityB) {
+        if (touchCount == touches.size()) {
+            touches.emplace_back();
+            touches.back().points.reserve(kPointsKept);
+        }
         Touch& t = touches[touchCount++];
         t.a = a;
         t.b = b;
         t.trigger = trigger;
         t.report = report;
+        t.fresh = fresh;
         t.velocityA = velocityA;
         t.velocityB = velocityB;
         t.points.clear();
@@ -732,7 +884,7 @@ struct PhysicsWorld::Impl {
         for (size_t i = 0; i < touchCount; ++i) {
             const Touch& t = touches[i];
             if (!t.report) continue;
-            Phase phase = pairs.at(PairKey{t.a, t.b}).fresh ? Phase::Enter : Phase::Stay;
+            Phase phase = t.fresh ? Phase::Enter : Phase::Stay;
             events.push_back({i, phase});
         }
         for (auto it = pairs.begin(); it != pairs.end();) {
@@ -745,7 +897,7 @@ struct PhysicsWorld::Impl {
             if (Rigidbody* body = a->attachedRigidbody()) va = body->velocity();
             if (Rigidbody* body = b->attachedRigidbody()) vb = body->velocity();
             events.push_back({touchCount, Phase::Exit});
-            NextTouch(a, b, it->second.trigger, true, va, vb);
+            NextTouch(a, b, it->second.trigger, true, false, va, vb);
             it = pairs.erase(it);
         }
         // No touch is added while the calls run, so the references into `touches` hold.
@@ -841,7 +993,10 @@ void PhysicsWorld::SetGravity(Vector3 g) {
     _impl->gravity = g;
     _impl->world.setGravity(B(g));
     for (auto& p : _impl->proxies)
-        if (p->body) p->rigid()->activate(true);
+        if (p->body) {
+            p->rigid()->activate(true);
+            p->setup.set = false;  // the world gave every body its gravity
+        }
 }
 
 void PhysicsWorld::Step(float seconds) {

@@ -21,6 +21,28 @@ struct WorldShape {
 };
 
 WorldShape Describe(const Collider& c);
+
+// What a collider's world shape is worked out from: its own sizes and the local places of its
+// transform and of each parent. Same() is true while none of them changed and the parents are
+// the same, so that whatever was worked out from the shape when the mark was taken still holds
+// (values are compared as numbers: a NaN never reads as the same).
+class ShapeMark {
+public:
+    bool Same(const Collider& c) const;
+    void Take(const Collider& c);
+
+private:
+    static constexpr int kLevels = 4;  // a deeper chain is never the same
+    struct Level {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    Level _levels[kLevels];
+    float _sizes[8];
+    int _depth = 0;  // 0: nothing kept
+};
 // Every enabled collider on an active object, in the order they were switched on.
 const std::vector<Collider*>& LiveColliders();
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayGeometry.h"
@@ -141,6 +143,48 @@ TEST_F(RayCasts, SpheresAndCapsulesStayRoundWhenScaled) {
     Ray along{{0, -10, 0}, {0, 1, 0}};            // up its axis: the bottom cap
     ASSERT_TRUE(Physics::Raycast(along, hit));
     EXPECT_NEAR(hit.distance, 8, 1e-4f);
+}
+
+TEST_F(RayCasts, AColliderChangedSinceTheLastCastIsSeenWhereItIsNow) {
+    // Each change puts a collider that was missed in the ray's way, with no step of the world
+    // between the casts; moved away again, it is missed again.
+    struct Case {
+        const char* what;
+        std::function<void(Collider&, Transform& parent, Transform& other)> change;
+    };
+    const Ray ray{{0, 0, -10}, {0, 0, 1}};
+    const Case cases[] = {
+        {"moved into the way", [](Collider& c, Transform&, Transform&) { c.transform().localPosition = {-3, 0, 0}; }},
+        {"its parent moved", [](Collider&, Transform& parent, Transform&) { parent.localPosition = {-3, 0, 0}; }},
+        {"its parent turned", [](Collider&, Transform& parent, Transform&) { parent.SetLocalEulerAngles({0, 180, 0}); }},
+        {"its parent scaled", [](Collider&, Transform& parent, Transform&) { parent.localScale = {-1, 1, 1}; }},
+        {"put under another parent", [](Collider& c, Transform&, Transform& other) { c.transform().SetParent(&other, false); }},
+        {"grown", [](Collider& c, Transform&, Transform&) {
+             if (auto* box = dynamic_cast<BoxCollider*>(&c)) box->size = {13, 1, 1};
+             if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) sphere->radius = 7;
+             if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) capsule->direction = 0, capsule->height = 14;
+         }},
+    };
+    for (int shape = 0; shape < 3; ++shape)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + " (shape " + std::to_string(shape) + ")");
+            auto& parent = GameObject::Create("Parent");
+            parent.transform().localPosition = {3, 0, 0};
+            auto& other = GameObject::Create("Other");
+            other.transform().localPosition = {-3, 0, 0};
+            Collider* c = shape == 0 ? static_cast<Collider*>(&Make<BoxCollider>("Box", {3, 0, 0}, "Default", &parent.transform()))
+                          : shape == 1 ? static_cast<Collider*>(&Make<SphereCollider>("Ball", {3, 0, 0}, "Default", &parent.transform()))
+                                       : static_cast<Collider*>(&Make<CapsuleCollider>("Pill", {3, 0, 0}, "Default", &parent.transform()));
+            RaycastHit hit;
+            EXPECT_FALSE(Physics::Raycast(ray, hit));  // 6 units to the side
+            k.change(*c, parent.transform(), other.transform());
+            EXPECT_TRUE(Physics::Raycast(ray, hit));
+            c->transform().localPosition = {30, 0, 0};  // and out of the way again
+            EXPECT_FALSE(Physics::Raycast(ray, hit));
+            Destroy(&parent);
+            Destroy(&other);
+            Runtime::Get().Step(1.0 / 60);
+        }
 }
 
 TEST(RayGeometry, RaysThatStartInsideDoNotHit) {
