@@ -9,7 +9,8 @@
 // After the run a Markdown table of the medians over the repetitions is printed
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
 // --trace-draw-allocs prints the call stack of every allocation of the measured drawn
-// frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+// frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines);
+// --trace-sim-allocs does the same for the measured simulated frames (`Runtime::Step`).
 // --check-draw-allocs ends the program with 1 when a scene's warm drawn frame allocates
 // (`--benchmark_filter='Scene/GameScene/' --check-draw-allocs` checks the home alone).
 // --pictures=DIR writes the last frame of the first and of the last drawing pass of each
@@ -70,6 +71,7 @@ std::vector<std::string>& Order() {
 }
 
 bool traceDrawAllocs = false;
+bool traceSimAllocs = false;
 bool checkDrawAllocs = false;  // the exit status says whether a drawn frame allocated
 std::string picturesDir;        // where the last frames go as PNG files (empty: nowhere)
 
@@ -187,11 +189,14 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
         long long simAllocs = 0, drawAllocs = 0;
         double simSeconds = 0, drawSeconds = 0;
         if (traceDrawAllocs) std::fprintf(stderr, "== allocations of the drawn frames of %s\n", c.scene.c_str());
+        if (traceSimAllocs) std::fprintf(stderr, "== allocations of the simulated frames of %s\n", c.scene.c_str());
         state.ResumeTiming();
         for (int f = 0; f < kMeasuredFrames; ++f) {
             long long a0 = bench::allocations.load();
             auto t0 = std::chrono::steady_clock::now();
+            if (traceSimAllocs) bench::onAllocation = PrintStack;
             rt.Step(1.0 / 60);
+            bench::onAllocation = nullptr;
             auto t1 = std::chrono::steady_clock::now();
             long long a1 = bench::allocations.load();
             if (traceDrawAllocs) bench::onAllocation = PrintStack;
@@ -301,6 +306,8 @@ int main(int argc, char** argv) {
             markdown = a.substr(11);
         else if (a == "--trace-draw-allocs")
             traceDrawAllocs = true;
+        else if (a == "--trace-sim-allocs")
+            traceSimAllocs = true;
         else if (a == "--check-draw-allocs")
             checkDrawAllocs = true;
         else if (a.rfind("--pictures=", 0) == 0)
