@@ -88,7 +88,7 @@ void JumpMinute(benchmark::State& state, bool coins) {
     state.counters["parked_planes"] = double(GameJumpManager::freePlanes.size());
     engine::Runtime::Shutdown();
 }
-// As the scene is built: a coin on one platform in five (coins are made and removed, not pooled).
+// As the scene is built: a coin on one platform in five (parked when removed, taken again by later platforms).
 void JumpMinuteWithCoins(benchmark::State& state) { JumpMinute(state, true); }
 // Platforms and rows only: what the pools alone cost.
 void JumpMinuteWithoutCoins(benchmark::State& state) { JumpMinute(state, false); }

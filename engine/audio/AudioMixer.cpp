@@ -60,8 +60,9 @@ VoiceId AudioMixer::Add(std::shared_ptr<AudioClip> clip, const VoiceSettings& se
         Log::Warning("audio mixer: no clip to play");
         return {};
     }
-    // Clips of voices that ended inside Mix are let go here, after the lock is released.
-    std::vector<std::shared_ptr<AudioClip>> ended;
+    // Clips of voices that ended inside Mix are let go here, after the lock is released
+    // (in a list kept from call to call, so that playing a sound asks for no memory).
+    static thread_local std::vector<std::shared_ptr<AudioClip>> ended;
     ended.reserve(voices_.size());
     VoiceId id;
     {
@@ -83,6 +84,7 @@ VoiceId AudioMixer::Add(std::shared_ptr<AudioClip> clip, const VoiceSettings& se
             if (play) Start(*slot);
         }
     }
+    ended.clear();
     if (!id)
         Log::Warning("audio mixer: all " + std::to_string(voices_.size()) + " voices are in use, '" + clip->name() +
                      "' is dropped");
