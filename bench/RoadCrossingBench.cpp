@@ -6,8 +6,8 @@
 
 #include <chrono>
 
-#include "app/Startup.h"
 #include "bench/CountAllocations.h"
+#include "bench/StartScene.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "games/roadcrossing/RCGGameController.h"
@@ -18,14 +18,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kWarmFrames = 600, kMeasuredFrames = 1800, kHopFrames = 30;
 
 void RoadForward(benchmark::State& state) {
-    Startup::Options options;
-    options.scene = "GameRoadCrossing";
-    options.seed = 7;
-    std::string error;
-    if (!Startup::Start(options, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench::StartScene(state, "GameRoadCrossing")) return;
     auto& rt = engine::Runtime::Get();
     rt.Step(kFrame);
     auto* game = engine::GameObject::FindObjectOfType<RoadCrossing::RCGGameController>();
