@@ -345,7 +345,9 @@ std::unordered_map<std::string, State::Cached>::iterator Stale(State& s, long lo
     auto best = s.texts.end();
     for (auto it = s.texts.begin(); it != s.texts.end(); ++it) {
         const State::Cached& c = it->second;
-        if (frame - c.frame < kStaleFrames || !c.mask || c.mask.use_count() != 1) continue;
+        // (A frame count below the entry's is a new run: its texts are not being shown.)
+        const bool recent = c.frame <= frame && frame - c.frame < kStaleFrames;
+        if (recent || !c.mask || c.mask.use_count() != 1) continue;
         if (best == s.texts.end() || c.mask->alpha.capacity() > best->second.mask->alpha.capacity()) best = it;
         if (best->second.mask->alpha.capacity() >= cells) break;
     }
