@@ -33,7 +33,8 @@ void RoadForward(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         for (int f = 0; f < kWarmFrames + kMeasuredFrames; ++f) {
-            for (auto* player : engine::GameObject::FindObjectsOfType<RoadCrossing::RCGPlayer>()) player->isInvulnerable = true;
+            for (auto* player : engine::GameObject::FindObjectsOfType<RoadCrossing::RCGPlayer>())
+                player->isInvulnerable = true;
             if (f % kHopFrames == 0) game->MovePlayer("forward");
             const int lanesBefore = game->lanesCreated;
             const long long before = bench::allocations.load();
