@@ -7,8 +7,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "app/Startup.h"
 #include "bench/CountAllocations.h"
+#include "bench/StartScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "games/jump/GameJumpManager.h"
@@ -41,14 +41,7 @@ bool LandingAhead(const GameJumpManager& m, const PlayerController& p) {
 }
 
 void JumpMinute(benchmark::State& state, bool coins) {
-    Startup::Options options;
-    options.scene = "GameJump";
-    options.seed = 7;
-    std::string error;
-    if (!Startup::Start(options, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!bench::StartScene(state, "GameJump")) return;
     auto& rt = engine::Runtime::Get();
     for (int i = 0; i < 90; ++i) rt.Step(kFrame);  // the rows are built, the start panel is up
     auto* m = engine::GameObject::FindObjectOfType<GameJumpManager>();
@@ -88,7 +81,7 @@ void JumpMinute(benchmark::State& state, bool coins) {
     state.counters["parked_planes"] = double(GameJumpManager::freePlanes.size());
     engine::Runtime::Shutdown();
 }
-// As the scene is built: a coin on one platform in five (coins are made and removed, not pooled).
+// As the scene is built: a coin on one platform in five (parked when removed, taken again by later platforms).
 void JumpMinuteWithCoins(benchmark::State& state) { JumpMinute(state, true); }
 // Platforms and rows only: what the pools alone cost.
 void JumpMinuteWithoutCoins(benchmark::State& state) { JumpMinute(state, false); }

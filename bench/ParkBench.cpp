@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "bench/StartScene.h"
 #include "bench/StepFrames.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -20,10 +21,7 @@ bool StartPark(benchmark::State& state) {
     options.scene = "WalkScene";
     options.seed = 7;
     options.clock = "2026-05-04T09:30:00";
-    std::string error;
-    if (Startup::Start(options, &error)) return true;
-    state.SkipWithError(error.c_str());
-    return false;
+    return bench::StartScene(state, options);
 }
 
 void ParkFrame(benchmark::State& state) {

@@ -9,7 +9,9 @@
 // After the run a Markdown table of the medians over the repetitions is printed
 // (and written to the file given with --markdown=FILE) for docs/performance.md.
 // --trace-draw-allocs prints the call stack of every allocation of the measured drawn
-// frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines).
+// frames of each scene (addresses for addr2line -f -C -e; the dev build has the lines);
+// --trace-sim-allocs does the same for the measured simulated frames (`Runtime::Step`);
+// each stack ends with the number of the measured frame it was made in.
 // --check-draw-allocs ends the program with 1 when a scene's warm drawn frame allocates
 // (`--benchmark_filter='Scene/GameScene/' --check-draw-allocs` checks the home alone).
 // --pictures=DIR writes the last frame of the first and of the last drawing pass of each
@@ -70,6 +72,7 @@ std::vector<std::string>& Order() {
 }
 
 bool traceDrawAllocs = false;
+bool traceSimAllocs = false;
 bool checkDrawAllocs = false;  // the exit status says whether a drawn frame allocated
 std::string picturesDir;        // where the last frames go as PNG files (empty: nowhere)
 
@@ -90,6 +93,8 @@ void SavePicture(const engine::FrameBuffer& frame, const std::string& scene, int
     if (!ok || !out) std::fprintf(stderr, "cannot write %s %s\n", path.c_str(), error.c_str());
 }
 
+int tracedFrame = 0;  // the measured frame being traced, printed after each stack
+
 // Prints the stack of the allocation being made (the tracer itself must not allocate).
 void PrintStack() {
     static thread_local bool inside = false;
@@ -98,7 +103,9 @@ void PrintStack() {
     void* frames[24];
     const int n = backtrace(frames, 24);
     backtrace_symbols_fd(frames, n, STDERR_FILENO);
-    write(STDERR_FILENO, "--\n", 3);
+    char end[32];
+    const int length = std::snprintf(end, sizeof end, "-- frame %d\n", tracedFrame);
+    write(STDERR_FILENO, end, size_t(length));
     inside = false;
 }
 
@@ -187,11 +194,15 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
         long long simAllocs = 0, drawAllocs = 0;
         double simSeconds = 0, drawSeconds = 0;
         if (traceDrawAllocs) std::fprintf(stderr, "== allocations of the drawn frames of %s\n", c.scene.c_str());
+        if (traceSimAllocs) std::fprintf(stderr, "== allocations of the simulated frames of %s\n", c.scene.c_str());
         state.ResumeTiming();
         for (int f = 0; f < kMeasuredFrames; ++f) {
+            tracedFrame = f;
             long long a0 = bench::allocations.load();
             auto t0 = std::chrono::steady_clock::now();
+            if (traceSimAllocs) bench::onAllocation = PrintStack;
             rt.Step(1.0 / 60);
+            bench::onAllocation = nullptr;
             auto t1 = std::chrono::steady_clock::now();
             long long a1 = bench::allocations.load();
             if (traceDrawAllocs) bench::onAllocation = PrintStack;
@@ -224,6 +235,7 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
             double seconds = 0;
             long long allocs = 0;
             for (int f = 0; f < kPassFrames; ++f) {
+                tracedFrame = kMeasuredFrames + f;
                 rt.Step(1.0 / 60);
                 long long a0 = bench::allocations.load();
                 auto t0 = std::chrono::steady_clock::now();
@@ -301,6 +313,8 @@ int main(int argc, char** argv) {
             markdown = a.substr(11);
         else if (a == "--trace-draw-allocs")
             traceDrawAllocs = true;
+        else if (a == "--trace-sim-allocs")
+            traceSimAllocs = true;
         else if (a == "--check-draw-allocs")
             checkDrawAllocs = true;
         else if (a.rfind("--pictures=", 0) == 0)

@@ -60,10 +60,9 @@ VoiceId AudioMixer::Add(std::shared_ptr<AudioClip> clip, const VoiceSettings& se
         Log::Warning("audio mixer: no clip to play");
         return {};
     }
-    // Clips of voices that ended inside Mix are let go here, after the lock is released (the
-    // list's room is kept for the calling thread's next sound).
-    thread_local std::vector<std::shared_ptr<AudioClip>> ended;
-    ended.clear();
+    // Clips of voices that ended inside Mix are let go here, after the lock is released
+    // (in a list kept from call to call, so that playing a sound asks for no memory).
+    static thread_local std::vector<std::shared_ptr<AudioClip>> ended;
     ended.reserve(voices_.size());
     VoiceId id;
     {

@@ -10,28 +10,73 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/render/Image.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
 namespace {
 constexpr const char* kFontFolder = "/usr/share/fonts";
 constexpr std::size_t kCachedTexts = 300;  // masks kept for reuse
+constexpr long long kStaleFrames = 120;     // frames without use after which a text's mask may take another
 constexpr char32_t kSpeakerIcon = 0xF026;
 
 enum Face { kRegular, kBold, kIcon, kFaces };
+
+// A piece of a line drawn with one font (`font` null: the built-in speaker icon).
+struct Run {
+    TTF_Font* font = nullptr;
+    std::string text;
+    int width = 0;
+};
+
+// A line's runs. The runs past `count` keep the room of their text for the next lines laid
+// out, so that laying out a text once the buffers have grown asks for no memory.
+struct Line {
+    std::vector<Run> runs;
+    std::size_t count = 0;
+    Run& Add(TTF_Font* font) {
+        if (count == runs.size()) runs.emplace_back();
+        Run& r = runs[count++];
+        r.font = font;
+        r.text.clear();
+        r.width = 0;
+        return r;
+    }
+    int Width() const {
+        int w = 0;
+        for (std::size_t i = 0; i < count; ++i) w += runs[i].width;
+        return w;
+    }
+};
+
+// The lines of the text being laid out, and the words it is broken into, kept from text to text.
+struct Layout {
+    std::vector<Line> lines;
+    std::size_t count = 0;
+    Line probe;  // a line tried for width
+    std::string para, current, word, tried;
+    Line& Add() {
+        if (count == lines.size()) lines.emplace_back();
+        Line& l = lines[count++];
+        l.count = 0;
+        return l;
+    }
+};
 
 struct State {
     bool started = false;
     std::string paths[kFaces];
     std::map<std::pair<int, int>, TTF_Font*> open;  // (face, pixel size)
     struct Cached {
-        std::shared_ptr<const TextMask> mask;
+        std::shared_ptr<TextMask> mask;
         std::uint64_t used = 0;
+        long long frame = 0;  // the frame it was last asked for in
     };
     std::unordered_map<std::string, Cached> texts;
     std::uint64_t clock = 0;
+    Layout layout;
     ~State() {
         for (auto& [key, font] : open)
             if (font) TTF_CloseFont(font);
@@ -144,21 +189,15 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
     return cp;
 }
 
-// A piece of a line drawn with one font (`font` null: the built-in speaker icon).
-struct Run {
-    TTF_Font* font = nullptr;
-    std::string text;
-    int width = 0;
-};
-
 struct Faces {
     TTF_Font* text;
     TTF_Font* icon;
     int size;
 };
 
-std::vector<Run> SplitRuns(const std::string& line, const Faces& f) {
-    std::vector<Run> runs;
+// Fills `runs` with `line` cut where the font changes, each run measured.
+void SplitRuns(const std::string& line, const Faces& f, Line& runs) {
+    runs.count = 0;
     for (std::size_t i = 0; i < line.size();) {
         std::size_t start = i;
         char32_t cp = NextCodePoint(line, i);
@@ -166,52 +205,53 @@ std::vector<Run> SplitRuns(const std::string& line, const Faces& f) {
         bool textHas = TTF_GlyphIsProvided32(f.text, Uint32(cp)) != 0;
         if (!textHas && f.icon && TTF_GlyphIsProvided32(f.icon, Uint32(cp))) font = f.icon;
         if (!textHas && font == f.text && cp == kSpeakerIcon) font = nullptr;
-        if (runs.empty() || runs.back().font != font || !font) runs.push_back({font, {}, 0});
-        runs.back().text.append(line, start, i - start);
+        if (runs.count == 0 || runs.runs[runs.count - 1].font != font || !font) runs.Add(font);
+        runs.runs[runs.count - 1].text.append(line, start, i - start);
     }
-    for (Run& r : runs) {
+    for (std::size_t k = 0; k < runs.count; ++k) {
+        Run& r = runs.runs[k];
         if (!r.font)
             r.width = int(std::lround(f.size * 0.9));
         else if (TTF_SizeUTF8(r.font, r.text.c_str(), &r.width, nullptr) != 0)
             r.width = 0;
     }
-    return runs;
 }
 
-int Width(const std::vector<Run>& runs) {
-    int w = 0;
-    for (const Run& r : runs) w += r.width;
-    return w;
-}
-
-// Lines of `text`, broken at "\n" and between words where a line would pass `wrap` pixels.
-std::vector<std::vector<Run>> Layout(const std::string& text, const Faces& f, int wrap) {
-    std::vector<std::vector<Run>> lines;
+// Lays `text` out into `out`: lines broken at "\n" and between words where a line would pass
+// `wrap` pixels.
+void LayOut(const std::string& text, const Faces& f, int wrap, Layout& out) {
+    out.count = 0;
+    std::string &para = out.para, &current = out.current, &word = out.word, &tried = out.tried;
     std::size_t from = 0;
     while (from <= text.size()) {
         std::size_t end = text.find('\n', from);
-        std::string para = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        para.assign(text, from, end == std::string::npos ? std::string::npos : end - from);
         if (!para.empty() && para.back() == '\r') para.pop_back();
-        std::string current;
+        current.clear();
         std::size_t pos = 0;
         while (true) {
             std::size_t space = para.find(' ', pos);
-            std::string word = para.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-            std::string tried = current.empty() ? word : current + " " + word;
-            if (wrap > 0 && !current.empty() && Width(SplitRuns(tried, f)) > wrap) {
-                lines.push_back(SplitRuns(current, f));
-                current = word;
+            word.assign(para, pos, space == std::string::npos ? std::string::npos : space - pos);
+            tried.assign(current.empty() ? word : current);
+            if (!current.empty()) tried.append(" ").append(word);
+            bool tooWide = false;
+            if (wrap > 0 && !current.empty()) {
+                SplitRuns(tried, f, out.probe);
+                tooWide = out.probe.Width() > wrap;
+            }
+            if (tooWide) {
+                SplitRuns(current, f, out.Add());
+                current.assign(word);
             } else {
-                current = tried;
+                current.swap(tried);
             }
             if (space == std::string::npos) break;
             pos = space + 1;
         }
-        lines.push_back(SplitRuns(current, f));
+        SplitRuns(current, f, out.Add());
         if (end == std::string::npos) break;
         from = end + 1;
     }
-    return lines;
 }
 
 // Fills `mask` at (x, top) with the speaker icon: a box and a cone, `w` wide and `h` high.
@@ -257,33 +297,61 @@ void Blit(TextMask& mask, SDL_Surface* surface, int x, int y) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
-std::shared_ptr<const TextMask> Draw(const std::string& text, int size, bool bold, int wrap, Fonts::Align align) {
+// The font of `text` laid out into the state's layout; null without a font.
+TTF_Font* LayOutText(const std::string& text, int size, bool bold, int wrap) {
     Faces f{Font(bold ? kBold : kRegular, size), Font(kIcon, size), size};
     if (!f.text) return nullptr;
-    auto lines = Layout(text, f, wrap);
-    auto mask = std::make_shared<TextMask>();
-    mask->lineHeight = std::max(1, TTF_FontLineSkip(f.text));
-    for (const auto& line : lines) mask->width = std::max(mask->width, Width(line));
-    mask->height = mask->lineHeight * int(lines.size());
-    if (mask->width <= 0) return nullptr;
-    mask->alpha.assign(std::size_t(mask->width) * std::size_t(mask->height), 0);
-    int ascent = TTF_FontAscent(f.text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        int top = int(i) * mask->lineHeight;
-        int w = Width(lines[i]);
-        int x = align == Fonts::Align::Left ? 0 : align == Fonts::Align::Right ? mask->width - w : (mask->width - w) / 2;
-        for (const Run& r : lines[i]) {
+    LayOut(text, f, wrap, S().layout);
+    return f.text;
+}
+
+// The size of the mask of the text laid out last.
+void MeasureMask(TTF_Font* font, TextMask& mask) {
+    const Layout& layout = S().layout;
+    mask.lineHeight = std::max(1, TTF_FontLineSkip(font));
+    mask.width = 0;
+    for (std::size_t i = 0; i < layout.count; ++i) mask.width = std::max(mask.width, layout.lines[i].Width());
+    mask.height = mask.lineHeight * int(layout.count);
+}
+
+// Draws the text laid out last into `mask`, measured by MeasureMask.
+void DrawMask(TTF_Font* font, int size, Fonts::Align align, TextMask& mask) {
+    const Layout& layout = S().layout;
+    mask.alpha.assign(std::size_t(mask.width) * std::size_t(mask.height), 0);
+    int ascent = TTF_FontAscent(font);
+    for (std::size_t i = 0; i < layout.count; ++i) {
+        const Line& line = layout.lines[i];
+        int top = int(i) * mask.lineHeight;
+        int w = line.Width();
+        int x = align == Fonts::Align::Left ? 0 : align == Fonts::Align::Right ? mask.width - w : (mask.width - w) / 2;
+        for (std::size_t k = 0; k < line.count; ++k) {
+            const Run& r = line.runs[k];
             if (!r.font) {
                 int h = int(std::lround(size * 0.8));
-                DrawSpeaker(*mask, x, top + ascent - h + size / 10, r.width, h);
+                DrawSpeaker(mask, x, top + ascent - h + size / 10, r.width, h);
             } else if (SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-                Blit(*mask, s, x, top + ascent - TTF_FontAscent(r.font));
+                Blit(mask, s, x, top + ascent - TTF_FontAscent(r.font));
                 SDL_FreeSurface(s);
             }
             x += r.width;
         }
     }
-    return mask;
+}
+
+// A cached text no label has asked for in a while and that nothing else holds (no drawing
+// keeps its mask): its entry and mask can take a new text. The one with the most room for
+// `cells` coverage values, or the end of the cache when there is none.
+std::unordered_map<std::string, State::Cached>::iterator Stale(State& s, long long frame, std::size_t cells) {
+    auto best = s.texts.end();
+    for (auto it = s.texts.begin(); it != s.texts.end(); ++it) {
+        const State::Cached& c = it->second;
+        // (A frame count below the entry's is a new run: its texts are not being shown.)
+        const bool recent = c.frame <= frame && frame - c.frame < kStaleFrames;
+        if (recent || !c.mask || c.mask.use_count() != 1) continue;
+        if (best == s.texts.end() || c.mask->alpha.capacity() > best->second.mask->alpha.capacity()) best = it;
+        if (best->second.mask->alpha.capacity() >= cells) break;
+    }
+    return best;
 }
 }  // namespace
 
@@ -307,9 +375,11 @@ std::shared_ptr<const TextMask> Fonts::Render(const std::string& text, int pixel
     char tail[48];
     std::snprintf(tail, sizeof tail, "\x1f%d%c%d%c", pixelSize, bold ? 'b' : 'r', wrapWidth, char('0' + int(align)));
     key.assign(text).append(tail);
+    const long long frame = Time::frameCount();
     auto it = s.texts.find(key);
     if (it != s.texts.end()) {
         it->second.used = ++s.clock;
+        it->second.frame = frame;
         return it->second.mask;
     }
     if (s.texts.size() >= kCachedTexts) {
@@ -320,8 +390,32 @@ std::shared_ptr<const TextMask> Fonts::Render(const std::string& text, int pixel
         std::uint64_t cut = ages[ages.size() / 2];
         std::erase_if(s.texts, [cut](const auto& e) { return e.second.used <= cut; });
     }
-    auto mask = Draw(text, pixelSize, bold, wrapWidth, align);
-    s.texts[key] = {mask, ++s.clock};
+    TTF_Font* font = LayOutText(text, pixelSize, bold, wrapWidth);
+    TextMask size;
+    if (font) MeasureMask(font, size);
+    if (!font || size.width <= 0) {
+        s.texts[key] = {nullptr, ++s.clock, frame};
+        return nullptr;
+    }
+    // A text that changes (a timer, a score) takes the entry and the mask of one not shown for a
+    // while, so that it asks for no memory once the cache holds such texts.
+    auto stale = Stale(s, frame, std::size_t(size.width) * std::size_t(size.height));
+    if (stale == s.texts.end()) {
+        auto mask = std::make_shared<TextMask>(size);
+        DrawMask(font, pixelSize, align, *mask);
+        s.texts[key] = {mask, ++s.clock, frame};
+        return mask;
+    }
+    auto node = s.texts.extract(stale);
+    std::shared_ptr<TextMask> mask = std::move(node.mapped().mask);
+    mask->width = size.width;
+    mask->height = size.height;
+    mask->lineHeight = size.lineHeight;
+    mask->_picture.reset();
+    DrawMask(font, pixelSize, align, *mask);
+    node.key().assign(key);
+    node.mapped() = {mask, ++s.clock, frame};
+    s.texts.insert(std::move(node));
     return mask;
 }
 

@@ -21,6 +21,7 @@ struct TextMask {
     const Image& picture() const;
 
 private:
+    friend class Fonts;  // its cache gives a mask no one holds to another text
     mutable std::shared_ptr<Image> _picture;
 };
 
@@ -29,6 +30,8 @@ public:
     enum class Align { Left, Center, Right };
     // `text` (UTF-8, "\n" breaks lines) at `pixelSize`, broken between words to fit `wrapWidth`
     // pixels (0: no wrapping), lines aligned by `align`; nullptr when it is empty or no font is found.
+    // Masks are cached by text and size. Hold the pointer while the mask is read: a mask that
+    // nothing holds, of a text not asked for in 120 frames, is redrawn with a new text.
     static std::shared_ptr<const TextMask> Render(const std::string& text, int pixelSize, bool bold = false,
                                                   int wrapWidth = 0, Align align = Align::Center);
     // True when a font for letters was found.

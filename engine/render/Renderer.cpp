@@ -68,7 +68,9 @@ PixelRect ViewportPixels(const Camera& cam, const FrameBuffer& target) {
 // The camera's view with its overlays laid over it.
 void DrawCameraWithOverlays(const Camera& cam, FrameBuffer& target, PixelRect rect, bool clear) {
     DrawCameraView(cam, target, rect, clear);
-    for (const ScreenOverlay* overlay : cam.gameObject().GetComponents<ScreenOverlay>()) {
+    for (const auto& c : cam.gameObject().components()) {  // no list of them made: no new memory
+        const auto* overlay = c->alive() ? dynamic_cast<const ScreenOverlay*>(c.get()) : nullptr;
+        if (!overlay) continue;
         const Color wash = overlay->Wash();
         if (wash.a > 0)
             target.BlendRect({float(rect.x0), float(rect.y0), float(rect.x1), float(rect.y1)}, wash, rect);

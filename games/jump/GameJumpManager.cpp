@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
+#include "games/jump/GoldController.h"
 #include "games/jump/PlaneController.h"
 #include "games/jump/PlayerController.h"
 #include "games/jump/ScoreManager.h"
@@ -16,6 +19,7 @@ namespace GameJump {
 
 namespace {
 constexpr int kPoolPlanes = 20, kPoolSpawners = 10;  // the pools' limits at the app's start
+constexpr size_t kPoolCoins = 16;                    // coins parked at most
 constexpr size_t kRowsReserved = 512;               // row lists grow by one a hop without allocating
 
 void ResetStatics() {
@@ -54,6 +58,7 @@ void GameJumpManager::Start() {
     // Room for every parked object up front, so parking never allocates during play.
     freePlanes.reserve(size_t(std::max(maxFreePlanes, 0)) + 1);
     freeSpawners.reserve(size_t(std::max(maxFreeSpawners, 0)) + 1);
+    _parkedCoins.reserve(kPoolCoins);
     leftSpawnerList.reserve(kRowsReserved);
     rightSpawnerList.reserve(kRowsReserved);
     StartCoroutine(StartGame(initialRows));
@@ -94,6 +99,37 @@ void GameJumpManager::CreateSpawner(Direction direction) {
     row->planeMoveDirection = left ? Vector3(-1, 0, 0) : Vector3(1, 0, 0);
     place.z += 2 * jumpDistance;
     if (recycled) row->Restart();
+}
+
+GameObject* GameJumpManager::TakeCoin() {
+    for (size_t i = 0; i < _parkedCoins.size(); ++i) {
+        GoldController* coin = _parkedCoins[i].get();
+        if (coin && coin->parkedFrame == Time::frameCount()) continue;
+        _parkedCoins.erase(_parkedCoins.begin() + long(i--));
+        if (!coin) continue;
+        coin->parked = coin->collected = false;
+        GameObject& g = coin->gameObject();
+        g.transform().localScale = coin->bornScale;
+        // Hidden with the platform it was on when that one was parked.
+        if (auto* r = g.GetComponent<MeshRenderer>()) r->visible = true;
+        g.SetActive(true);
+        return &g;
+    }
+    return gold ? &gold() : nullptr;
+}
+
+void GameJumpManager::RemoveCoin(GoldController& coin) {
+    if (coin.parked) return;
+    std::erase_if(_parkedCoins, [](const auto& w) { return !w; });
+    if (!reuseObjects || _parkedCoins.size() >= kPoolCoins) {
+        Destroy(&coin.gameObject());
+        return;
+    }
+    coin.parked = true;
+    coin.parkedFrame = Time::frameCount();
+    coin.transform().SetParent(nullptr);
+    coin.gameObject().SetActive(false);
+    _parkedCoins.push_back(&coin);
 }
 
 float GameJumpManager::SpawnInterval(float speed) const {

@@ -15,6 +15,7 @@ class PlayerController;
 class UIManager;
 class SpawnerController;
 class PlaneController;
+class GoldController;
 
 enum class GameEvent { Start = 0, Paused = 1, GameOver = 2 };
 
@@ -72,8 +73,17 @@ public:
     float SpawnInterval(float speed) const;
     // Drops expired handles from both pools.
     static void CompactPools();
+    // A coin at the scene's root: one parked in an earlier frame when there is one, else a new one
+    // from `gold` (nullptr without it).
+    engine::GameObject* TakeCoin();
+    // Takes a coin out of play: with `reuseObjects` and room in the pool it is switched off and
+    // parked at the scene's root, otherwise destroyed.
+    void RemoveCoin(GoldController& coin);
 
 private:
+    // Parked coins; one parked this frame waits for the frame's end, where its view
+    // calls see it switched off, so that it comes back as unseen as a new one.
+    std::vector<engine::Weak<GoldController>> _parkedCoins;
     engine::Routine StartGame(int rows);
     engine::Routine GameOverRoutine();
     void RetireOldest(Direction direction);

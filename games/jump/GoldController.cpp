@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "games/jump/CoinManager.h"
+#include "games/jump/GameJumpManager.h"
 #include "games/jump/PlayerController.h"
 #include "games/jump/SoundManager.h"
 
@@ -14,9 +15,21 @@ namespace {
 constexpr float kEffectSeconds = 1;
 }
 
+void GoldController::Awake() {
+    if (GameObject* g = GameObject::FindWithTag("GameManager")) _manager = g->GetComponent<GameJumpManager>();
+    bornScale = transform().localScale;  // woken before any platform takes it
+}
+
+void GoldController::Remove() {
+    if (GameJumpManager* m = _manager.get())
+        m->RemoveCoin(*this);
+    else
+        Destroy(&gameObject());
+}
+
 void GoldController::OnTriggerEnter(Collider& other) {
     GameObject& g = other.gameObject();
-    if (collected || g.tag != "Player") return;
+    if (collected || parked || g.tag != "Player") return;
     collected = true;
     if (SoundManager* s = SoundManager::Instance.get()) s->PlaySound(s->hitItem);
     if (CoinManager* coins = CoinManager::Instance.get()) coins->AddCoins(1);
@@ -29,11 +42,11 @@ void GoldController::OnTriggerEnter(Collider& other) {
         if (auto* ps = effect.GetComponent<ParticleSystem>()) ps->Play();
         Destroy(&effect, kEffectSeconds);
     }
-    Destroy(&gameObject());
+    Remove();
 }
 
 void GoldController::OnBecameInvisible() {
-    if (!collected) Destroy(&gameObject());
+    if (!collected && !parked) Remove();
 }
 
 void GoldController::Publish(Fields& f) const { f.Add("collected", collected); }

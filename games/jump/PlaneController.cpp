@@ -45,12 +45,12 @@ void PlaneController::Begin() {
     _dipped = 0;
     GameJumpManager* m = _manager.get();
     if (!m || CarriesCoin() || !m->gold) return;
-    if (Random::value() <= m->goldFrequency) {
-        GameObject& coin = m->gold();
-        coin.transform().SetPosition(transform().position() + transform().up() + kCoinLift);
-        coin.transform().SetRotation(Quaternion::identity());
-        coin.transform().SetParent(&transform());
-    }
+    if (Random::value() <= m->goldFrequency)
+        if (GameObject* coin = m->TakeCoin()) {
+            coin->transform().SetPosition(transform().position() + transform().up() + kCoinLift);
+            coin->transform().SetRotation(Quaternion::identity());
+            coin->transform().SetParent(&transform());
+        }
 }
 
 bool PlaneController::CarriesCoin() const {
@@ -116,8 +116,12 @@ void PlaneController::Retire() {
     _parked = true;
     isBounce = false;
     SetShown(gameObject(), false);
-    for (Transform* child : transform().children())
-        if (child->gameObject().GetComponent<GoldController>()) Destroy(&child->gameObject());
+    // Its coins leave it (backwards: a parked coin moves to the scene's root).
+    for (int i = transform().childCount(); i-- > 0;)
+        if (auto* coin = transform().GetChild(i)->gameObject().GetComponent<GoldController>()) {
+            if (m) m->RemoveCoin(*coin);
+            else Destroy(&coin->gameObject());
+        }
     transform().SetPosition(transform().position() + kParkingLot);
 }
 

@@ -86,13 +86,16 @@ void PlayerMove::Jump() {
     }
 }
 
-std::vector<Vector3> PlayerMove::GroundPoints(Vector3 at, Vector3 forward, Vector3 right, float r) {
+std::array<Vector3, PlayerMove::kGroundLines> PlayerMove::GroundPoints(Vector3 at, Vector3 forward, Vector3 right,
+                                                                        float r) {
     const Vector3 f = forward, b = forward * -1.f, rt = right, l = right * -1.f;
-    std::vector<Vector3> points = {at};
+    std::array<Vector3, kGroundLines> points;
+    size_t n = 0;
+    points[n++] = at;
     for (float step : {r / 2, r}) {
-        for (Vector3 d : {f, b, rt, l}) points.push_back(at + d * step);
+        for (Vector3 d : {f, b, rt, l}) points[n++] = at + d * step;
         const float diagonal = step == r ? 0.75f * r : r / 2;
-        for (Vector3 d : {f + rt, f + l, b + rt, b + l}) points.push_back(at + d * diagonal);
+        for (Vector3 d : {f + rt, f + l, b + rt, b + l}) points[n++] = at + d * diagonal;
     }
     // The order asked for: centre, r/2 sides, r/2 diagonals, r sides, 3r/4 diagonals.
     return points;

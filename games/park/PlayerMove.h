@@ -3,6 +3,7 @@
 // facing and turns it, button 1 jumps (twice before landing), seventeen short
 // line tests under its feet tell whether it stands on the ground. Rides hide it
 // (Hide) and bring it back (Show); its walk animation calls OnStepCall at each step.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -70,8 +71,8 @@ public:
     void Stop();
     void OnStepCall();
     // The starting points of the ground lines, in the order they are tested.
-    static std::vector<engine::Vector3> GroundPoints(engine::Vector3 at, engine::Vector3 forward,
-                                                     engine::Vector3 right, float radius);
+    static std::array<engine::Vector3, kGroundLines> GroundPoints(engine::Vector3 at, engine::Vector3 forward,
+                                                                  engine::Vector3 right, float radius);
     void Publish(engine::Fields& f) const override;
 
 private:

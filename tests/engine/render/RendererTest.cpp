@@ -456,6 +456,30 @@ TEST_F(Renderer, ALabelDrawsItsTextInsideItsRectangle) {
     EXPECT_GT(CountNear(img, {1, 0, 0}, 60, 3, 100, 33, 60), 20) << "the speaker icon";
 }
 
+// A new text takes the mask of a text not asked for in a while: never a mask still held, its
+// picture made again from the new text, and the text it leaves laid out again as it was.
+TEST_F(Renderer, TheFontCacheGivesANewTextOnlyAMaskNothingHolds) {
+    if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
+    auto held = Fonts::Render("held 11", 20);
+    auto left = Fonts::Render("left 11", 20);
+    ASSERT_TRUE(held && left);
+    const std::vector<std::uint8_t> heldAlpha = held->alpha, leftAlpha = left->alpha;
+    left->picture();
+    left.reset();
+    for (int i = 0; i < 130; ++i) Runtime::Get().Step(1.0 / 60);
+    for (const char* text : {"new 2222", "new 3333"}) {
+        auto mask = Fonts::Render(text, 20);
+        ASSERT_TRUE(mask);
+        EXPECT_NE(mask, held);
+        const Image& picture = mask->picture();
+        ASSERT_EQ(picture.rgba.size(), mask->alpha.size() * 4) << text;
+        for (std::size_t i = 0; i < mask->alpha.size(); ++i)
+            ASSERT_EQ(picture.rgba[i * 4 + 3], mask->alpha[i]) << text << " at " << i;
+    }
+    EXPECT_EQ(held->alpha, heldAlpha);
+    EXPECT_EQ(Fonts::Render("left 11", 20)->alpha, leftAlpha);
+}
+
 TEST_F(Renderer, TextTooBigForItsLabelIsDrawnSmallerInsideIt) {
     if (!Fonts::Available()) GTEST_SKIP() << "no TrueType font on this machine";
     {

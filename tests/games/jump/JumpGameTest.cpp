@@ -367,6 +367,37 @@ TEST(JumpCoins, ACoinTouchedOnLandingCountsOnceWithItsSoundAndSparkle) {
     EXPECT_FALSE(j.game.Find("//CoinSparkle"));
 }
 
+// A coin seen, then parked with its platform (which hides it), comes back as a new one would:
+// shown, not collected, and left in play out of view until it has been seen again; one parked
+// in this frame is not handed out before the frame's end.
+TEST(JumpCoins, AParkedCoinComesBackAsANewOne) {
+    Jump j;
+    j.Play();
+    GameObject* coin = j.manager->TakeCoin();
+    ASSERT_NE(coin, nullptr);
+    auto* gold = coin->GetComponent<GoldController>();
+    coin->transform().SetPosition(j.player->transform().position() + Vector3(2, 1, 0));  // in view, out of reach
+    j.game.RunFrames(1);
+    ASSERT_TRUE(gold->isVisible());
+    gold->collected = true;
+    coin->GetComponent<engine::MeshRenderer>()->visible = false;
+    j.manager->RemoveCoin(*gold);
+    EXPECT_FALSE(coin->activeSelf());
+    GameObject* fresh = j.manager->TakeCoin();
+    EXPECT_NE(fresh, coin);
+    engine::Destroy(fresh);
+    j.game.RunFrames(1);
+
+    ASSERT_EQ(j.manager->TakeCoin(), coin);
+    EXPECT_TRUE(coin->activeSelf());
+    EXPECT_FALSE(gold->collected);
+    EXPECT_TRUE(coin->GetComponent<engine::MeshRenderer>()->visible);
+    coin->transform().SetPosition({1000, 0, 0});
+    j.game.RunFrames(3);
+    EXPECT_TRUE(coin->activeSelf());
+    EXPECT_TRUE(coin->alive());
+}
+
 TEST(JumpLeaving, EveryWayOutAddsTheCoinsOnceAndArrivesWhereItShould) {
     struct Case {
         std::string how;
