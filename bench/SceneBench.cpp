@@ -37,6 +37,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Png.h"
+#include "engine/data/Resources.h"
 #include "engine/driver/Driver.h"
 #include "engine/input/TouchControls.h"
 #include "engine/render/FrameBuffer.h"
@@ -177,6 +178,9 @@ void SceneFrame(benchmark::State& state, const SceneCase& c) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Runtime::Shutdown();
+        // The scene's start drops the resources the last scene loaded: drop them before the
+        // baseline, so that a scene after a heavy one does not read as needing nothing.
+        engine::Resources::Clear();
         const long long baseline = bench::liveBytes.load();
         bench::ResetPeak();
         std::string error;
