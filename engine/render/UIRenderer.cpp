@@ -98,7 +98,7 @@ private:
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
         if (auto* b = dynamic_cast<const Button*>(&w); b && !b->sprite.empty())
-            return Picture(Found(b->sprite), false, ControlTint(*b), a);  // its own colours
+            return Picture(Found(b->sprite), false, ControlTint(*b), a, Mirrored(*b));  // its own colours
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
             _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
     }
@@ -116,7 +116,7 @@ private:
         const engine::Image* picture = Found(img.sprite);
         float turn = Turn(img);
         if (picture && turn != 0) return _fb.DrawImageTurned(*picture, a, turn, TintOf(img), _clip);
-        Picture(picture, img.preserveAspect, TintOf(img), a);
+        Picture(picture, img.preserveAspect, TintOf(img), a, Mirrored(img));
     }
 
     // The picture's own turn about the screen axis (its object's local z angle), 0 when it is upright.
@@ -128,11 +128,19 @@ private:
 
     void DrawTexture(const TextureImage& t, AreaRect a) {
         const engine::Image* picture = t.texture && t.texture->image && t.texture->image->Valid() ? t.texture->image.get() : nullptr;
-        Picture(picture, t.preserveAspect, TintOf(t), a);
+        Picture(picture, t.preserveAspect, TintOf(t), a, Mirrored(t));
+    }
+
+    // The part of a picture that fills the rectangle: all of it, read backwards along an axis
+    // whose scale (the widget's times its ancestors') is negative.
+    static AreaRect Mirrored(const Widget& w) {
+        const Vector2 s = w.ScreenScale();
+        // Rows run down the screen, so a negative y scale reads the picture from the bottom.
+        return {s.x < 0 ? 1.f : 0.f, s.y < 0 ? 1.f : 0.f, s.x < 0 ? 0.f : 1.f, s.y < 0 ? 0.f : 1.f};
     }
 
     // A picture in the rectangle (fitted inside it with `keepAspect`), or a block of the tint without one.
-    void Picture(const engine::Image* picture, bool keepAspect, Color tint, AreaRect a) {
+    void Picture(const engine::Image* picture, bool keepAspect, Color tint, AreaRect a, AreaRect uv = {0, 0, 1, 1}) {
         if (!picture) return _fb.BlendRect(a, tint, _clip);
         if (keepAspect) {
             float w = a.x1 - a.x0, h = a.y1 - a.y0;
@@ -140,7 +148,7 @@ private:
             float pw = float(picture->width) * k, ph = float(picture->height) * k;
             a = {a.x0 + (w - pw) / 2, a.y0 + (h - ph) / 2, a.x0 + (w + pw) / 2, a.y0 + (h + ph) / 2};
         }
-        _fb.DrawImage(*picture, a, {0, 0, 1, 1}, tint, _clip);
+        _fb.DrawImage(*picture, a, uv, tint, _clip);
     }
 
     void DrawFilled(const FilledImage& f, AreaRect a) {
@@ -163,17 +171,22 @@ private:
         _fb.DrawImage(pic, a, uv, TintOf(f), _clip);
     }
 
+    // A scaled label lays its text out as it would at scale 1 (the same lines, breaks and size)
+    // and draws that block scaled with its rectangle: glyphs grow with a pop, and a pop asks for
+    // no new masks frame after frame.
     void DrawLabel(const Label& l, AreaRect a) {
         Canvas* canvas = l.canvas();
         float scale = (canvas ? canvas->scaleFactor() : 1.f) * _sy;
         int px = int(std::lround(float(l.fontSize) * scale));
-        if (px < 2) return;
+        const Vector2 s = l.ScreenScale();
+        const float kx = std::fabs(s.x), ky = std::fabs(s.y);  // not 0: a rectangle scaled to nothing is not drawn
+        if (px < 2 || float(px) * ky < 2) return;
         static constexpr Fonts::Align aligns[] = {Fonts::Align::Left, Fonts::Align::Center, Fonts::Align::Right};
-        int wrap = std::max(1, int(a.x1 - a.x0));
+        float roomW = (a.x1 - a.x0) / kx, roomH = (a.y1 - a.y0) / ky;
+        int wrap = std::max(1, int(roomW));
         auto mask = Fonts::Render(l.text, px, l.bold, wrap, aligns[int(l.alignment)]);
         if (!mask) return;
         // Text bigger than its rectangle is drawn smaller, so it stays inside.
-        float roomW = a.x1 - a.x0, roomH = a.y1 - a.y0;
         if (l.shrinkToFit && (float(mask->width) > roomW || float(mask->height) > roomH) && roomW > 0 && roomH > 0) {
             float k = std::min(roomW / float(mask->width), roomH / float(mask->height));
             int smaller = std::max(2, int(float(px) * k));
@@ -183,11 +196,12 @@ private:
             }
         }
         _fb.Hold(mask);
-        float w = float(mask->width), h = float(mask->height);
+        float w = float(mask->width) * kx, h = float(mask->height) * ky;
         float x = l.alignment == Label::Align::Left    ? a.x0
                   : l.alignment == Label::Align::Right ? a.x1 - w
                                                        : (a.x0 + a.x1 - w) / 2;
         float y = (a.y0 + a.y1 - h) / 2;
+        if (kx != 1 || ky != 1) return _fb.DrawImage(mask->picture(), {x, y, x + w, y + h}, {0, 0, 1, 1}, TintOf(l), _clip);
         _fb.DrawMask(mask->alpha.data(), mask->width, mask->height, int(std::lround(x)), int(std::lround(y)), TintOf(l),
                      _clip);
     }
