@@ -177,7 +177,7 @@ TEST_F(Scaled, APoppingLabelDrawsBiggerGlyphs) {
     EXPECT_NEAR(float(RedPixels()) / float(plain), 1.6f * 1.6f, 0.3f);
 }
 
-TEST_F(Scaled, AScaledScrollPanelClipsItsContentToItsScaledRectangle) {
+TEST_F(Scaled, AScaledScrollPanelClipsToItsScaledRectangleAndItsContentFollowsTheFinger) {
     auto& canvas = ui::CreateCanvas("UI");
     auto& scroll = ui::Create<ui::ScrollPanel>("Scroll", canvas);
     scroll.Place({0.5f, 0.5f}, {}, {400, 400});
@@ -189,6 +189,21 @@ TEST_F(Scaled, AScaledScrollPanelClipsItsContentToItsScaledRectangle) {
     EXPECT_EQ(ui::WidgetAt({730, 360}), &entry);
     EXPECT_EQ(ui::WidgetAt({760, 360}), nullptr);  // inside the entry, outside the panel
     EXPECT_NEAR(float(RedPixels()), 200.f * 50.f, 200.f);
+
+    // Dragged 50 pixels to the left, the content moves 50 pixels with the finger: 100 of its
+    // units at half the scale.
+    scroll.content = &entry;
+    scroll.contentSize = {600, 100};
+    scroll.horizontal = true;
+    const float before = entry.ScreenRect().x;
+    InputFeed::Press(0, {700, 360});
+    Runtime::Get().Step(1.0 / 60);
+    InputFeed::Move(0, {650, 360});
+    Runtime::Get().Step(1.0 / 60);
+    InputFeed::Release(0, {650, 360});
+    Runtime::Get().Step(1.0 / 60);
+    EXPECT_FLOAT_EQ(scroll.clipOffset().x, 100);
+    EXPECT_FLOAT_EQ(entry.ScreenRect().x, before - 50);
 }
 
 TEST_F(Scaled, ANegativeScaleMirrorsThePicture) {
