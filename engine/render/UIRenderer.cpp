@@ -61,7 +61,12 @@ public:
 
 private:
     AreaRect Area(const Widget& w) const {
-        Rect r = w.ScreenRect();
+        Vector2 scale;
+        return Area(w, scale);
+    }
+    // The same, with the scale the widget is drawn at into `scale`.
+    AreaRect Area(const Widget& w, Vector2& scale) const {
+        Rect r = w.ScreenRect(scale);
         float top = float(Screen::height()) - (r.y + r.height);
         return {r.x * _sx, top * _sy, (r.x + r.width) * _sx, (top + r.height) * _sy};
     }
@@ -86,7 +91,7 @@ private:
     }
 
     void Draw(const Widget& w) {
-        AreaRect a = Area(w);
+        AreaRect a = Area(w, _scale);
         if (a.x1 <= a.x0 || a.y1 <= a.y0) return;
         _clip = ClipOf(w);
         if (_clip.empty()) return;
@@ -98,7 +103,7 @@ private:
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
         if (auto* b = dynamic_cast<const Button*>(&w); b && !b->sprite.empty())
-            return Picture(Found(b->sprite), false, ControlTint(*b), a, Mirrored(*b));  // its own colours
+            return Picture(Found(b->sprite), false, ControlTint(*b), a, Mirrored());  // its own colours
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
             _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
     }
@@ -116,7 +121,7 @@ private:
         const engine::Image* picture = Found(img.sprite);
         float turn = Turn(img);
         if (picture && turn != 0) return _fb.DrawImageTurned(*picture, a, turn, TintOf(img), _clip);
-        Picture(picture, img.preserveAspect, TintOf(img), a, Mirrored(img));
+        Picture(picture, img.preserveAspect, TintOf(img), a, Mirrored());
     }
 
     // The picture's own turn about the screen axis (its object's local z angle), 0 when it is upright.
@@ -128,13 +133,13 @@ private:
 
     void DrawTexture(const TextureImage& t, AreaRect a) {
         const engine::Image* picture = t.texture && t.texture->image && t.texture->image->Valid() ? t.texture->image.get() : nullptr;
-        Picture(picture, t.preserveAspect, TintOf(t), a, Mirrored(t));
+        Picture(picture, t.preserveAspect, TintOf(t), a, Mirrored());
     }
 
-    // The part of a picture that fills the rectangle: all of it, read backwards along an axis
-    // whose scale (the widget's times its ancestors') is negative.
-    static AreaRect Mirrored(const Widget& w) {
-        const Vector2 s = w.ScreenScale();
+    // The part of a picture that fills the drawn widget's rectangle: all of it, read backwards
+    // along an axis whose scale (the widget's times its ancestors') is negative.
+    AreaRect Mirrored() const {
+        const Vector2 s = _scale;
         // Rows run down the screen, so a negative y scale reads the picture from the bottom.
         return {s.x < 0 ? 1.f : 0.f, s.y < 0 ? 1.f : 0.f, s.x < 0 ? 0.f : 1.f, s.y < 0 ? 0.f : 1.f};
     }
@@ -178,8 +183,8 @@ private:
         Canvas* canvas = l.canvas();
         float scale = (canvas ? canvas->scaleFactor() : 1.f) * _sy;
         int px = int(std::lround(float(l.fontSize) * scale));
-        const Vector2 s = l.ScreenScale();
-        const float kx = std::fabs(s.x), ky = std::fabs(s.y);  // not 0: a rectangle scaled to nothing is not drawn
+        // Not 0: a rectangle scaled to nothing is not drawn.
+        const float kx = std::fabs(_scale.x), ky = std::fabs(_scale.y);
         if (px < 2 || float(px) * ky < 2) return;
         static constexpr Fonts::Align aligns[] = {Fonts::Align::Left, Fonts::Align::Center, Fonts::Align::Right};
         float roomW = (a.x1 - a.x0) / kx, roomH = (a.y1 - a.y0) / ky;
@@ -255,6 +260,7 @@ private:
     FrameBuffer& _fb;
     float _sx, _sy;
     PixelRect _clip;  // of the widget being drawn
+    Vector2 _scale;   // the scale it is drawn at
 };
 }  // namespace
 

@@ -95,6 +95,12 @@ Rect Widget::ScreenRect() const { return Placed(*this, ParentPlacement(*this)).r
 
 Vector2 Widget::ScreenScale() const { return Placed(*this, ParentPlacement(*this)).scale; }
 
+Rect Widget::ScreenRect(Vector2& scale) const {
+    const Placement p = Placed(*this, ParentPlacement(*this));
+    scale = p.scale;
+    return p.rect;
+}
+
 Vector2 Widget::AnchoredPositionAt(Vector2 screenPoint) const {
     const Placement parent = ParentPlacement(*this);
     Vector2 k = UnitsIn(*this, parent);

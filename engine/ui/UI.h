@@ -66,6 +66,8 @@ public:
     // The scale the widget is drawn at: its local x and y scale times its widget ancestors'
     // (negative where a picture is mirrored).
     Vector2 ScreenScale() const;
+    // The rectangle, with the scale it is drawn at into `scale` (both for the work of one).
+    Rect ScreenRect(Vector2& scale) const;
     // The anchoredPosition that puts the pivot on `screenPoint` (pixels), with the anchors as they
     // are (and the ancestors' scale undone: the widget's own scale does not move its pivot).
     Vector2 AnchoredPositionAt(Vector2 screenPoint) const;
