@@ -188,7 +188,9 @@ private:
         if (px < 2 || float(px) * ky < 2) return;
         static constexpr Fonts::Align aligns[] = {Fonts::Align::Left, Fonts::Align::Center, Fonts::Align::Right};
         float roomW = (a.x1 - a.x0) / kx, roomH = (a.y1 - a.y0) / ky;
-        int wrap = std::max(1, int(roomW));
+        // Scaled, the room comes back from the scale a hair off its width at scale 1: the same
+        // wrapping width keeps the same (cached) mask through a pop.
+        int wrap = std::max(1, int(kx != 1 ? roomW + 0.01f : roomW));
         auto mask = Fonts::Render(l.text, px, l.bold, wrap, aligns[int(l.alignment)]);
         if (!mask) return;
         // Text bigger than its rectangle is drawn smaller, so it stays inside.
@@ -206,7 +208,8 @@ private:
                   : l.alignment == Label::Align::Right ? a.x1 - w
                                                        : (a.x0 + a.x1 - w) / 2;
         float y = (a.y0 + a.y1 - h) / 2;
-        if (kx != 1 || ky != 1) return _fb.DrawImage(mask->picture(), {x, y, x + w, y + h}, {0, 0, 1, 1}, TintOf(l), _clip);
+        if (kx != 1 || ky != 1)
+            return _fb.DrawMaskScaled(mask->alpha.data(), mask->width, mask->height, {x, y, x + w, y + h}, TintOf(l), _clip);
         _fb.DrawMask(mask->alpha.data(), mask->width, mask->height, int(std::lround(x)), int(std::lround(y)), TintOf(l),
                      _clip);
     }
