@@ -7,8 +7,9 @@
 // Scale: a widget's object's local scale (x and y; z plays no part) scales its
 // rectangle about its pivot, and everything inside it with it: a child's offset
 // and size are scaled by every widget above it (about each one's pivot), and a
-// label's glyphs grow with its y scale, so a scale tween pops a widget on screen,
-// in hit tests and in clipping alike. A scale of 0 on either axis hides the
+// label's text is laid out as at scale 1 and drawn stretched with the scale (its
+// glyphs are the font size times the scale), so a scale tween pops a widget on
+// screen, in hit tests and in clipping alike. A scale of 0 on either axis hides the
 // widget and all inside it: nothing is drawn and no touch lands on it. Only
 // objects that carry a widget count: a plain object between two widgets, or the
 // canvas's object, scales nothing. A negative scale lays out as its size (the
