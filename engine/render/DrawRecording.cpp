@@ -102,6 +102,9 @@ void DrawRecording::Replay(FrameBuffer& target, int y0, int y1, int slot) {
         void operator()(const DrawMask& m) const {
             fb.DrawMask(m.mask, m.width, m.height, m.x, m.y, m.color, m.clip.Intersect(band));
         }
+        void operator()(const DrawMaskScaled& m) const {
+            fb.DrawMaskScaled(m.mask, m.width, m.height, m.dst, m.color, m.clip.Intersect(band));
+        }
         void operator()(const Triangle& t) const {
             RasterStyle s = t.style;
             s.clip = s.clip.Intersect(band);

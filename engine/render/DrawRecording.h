@@ -74,6 +74,13 @@ public:
         Color color;
         PixelRect clip;
     };
+    struct DrawMaskScaled {
+        const std::uint8_t* mask;
+        int width, height;
+        AreaRect dst;
+        Color color;
+        PixelRect clip;
+    };
     struct Triangle {
         RasterVertex a, b, c;
         RasterStyle style;
@@ -81,7 +88,8 @@ public:
     struct MeshCall {
         std::size_t index;  // in the kept meshes
     };
-    using Call = std::variant<Fill, ClearDepth, BlendRect, DrawImage, DrawImageTurned, DrawMask, Triangle, MeshCall>;
+    using Call =
+        std::variant<Fill, ClearDepth, BlendRect, DrawImage, DrawImageTurned, DrawMask, DrawMaskScaled, Triangle, MeshCall>;
     // Keeps `call`, which touches no row outside y0 <= y < y1.
     void Add(const Call& call, int y0, int y1);
 

@@ -296,6 +296,41 @@ void FrameBuffer::DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeig
     }
 }
 
+void FrameBuffer::DrawMaskScaled(const std::uint8_t* mask, int maskWidth, int maskHeight, AreaRect dst, Color c,
+                                 PixelRect clip) {
+    if (!mask || maskWidth <= 0 || maskHeight <= 0 || c.a <= 0) return;
+    const float dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
+    PixelRect p = Covered(dst, clip.Intersect(bounds()));
+    if (p.empty() || dw <= 0 || dh <= 0) return;
+    if (_recording)
+        return _recording->Add(DrawRecording::DrawMaskScaled{mask, maskWidth, maskHeight, dst, c, clip}, p.y0, p.y1);
+    const std::uint32_t src = PackColor(c);
+    const unsigned a = Channel(c.a) + 1;
+    const float sx = float(maskWidth) / dw, sy = float(maskHeight) / dh;
+    // A mask pixel's coverage, none beyond the edge.
+    auto at = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= maskWidth || y >= maskHeight) return 0.f;
+        return float(mask[std::size_t(y) * std::size_t(maskWidth) + std::size_t(x)]);
+    };
+    for (int py = p.y0; py < p.y1; ++py) {
+        // The mask's coordinates under the pixel's centre, counted between mask pixel centres:
+        // each pixel depends only on where it lies, so any band of rows draws the same.
+        const float my = (float(py) + 0.5f - dst.y0) * sy - 0.5f;
+        const int y0 = int(std::floor(my));
+        const float fy = my - float(y0);
+        std::uint32_t* out = row(py);
+        for (int px = p.x0; px < p.x1; ++px) {
+            const float mx = (float(px) + 0.5f - dst.x0) * sx - 0.5f;
+            const int x0 = int(std::floor(mx));
+            const float fx = mx - float(x0);
+            const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
+            const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
+            const unsigned cover = unsigned(top + (bottom - top) * fy + 0.5f);
+            if (cover) out[px] = BlendPixel(out[px], src, (cover * a) >> 8);
+        }
+    }
+}
+
 void FrameBuffer::Hold(const std::shared_ptr<const void>& owner) {
     if (_recording) _recording->Hold(owner);
 }

@@ -61,6 +61,9 @@ public:
     void DrawImageTurned(const Image& picture, AreaRect dst, float degrees, Color tint, PixelRect clip);
     // Blends `c` through a coverage mask (one byte a pixel) whose top left corner lands on (x, y).
     void DrawMask(const std::uint8_t* mask, int maskWidth, int maskHeight, int x, int y, Color c, PixelRect clip);
+    // The same with the mask stretched over `dst` (between mask pixels the coverage is
+    // interpolated, and nothing lies beyond the mask's edge): text grown or shrunk as a block.
+    void DrawMaskScaled(const std::uint8_t* mask, int maskWidth, int maskHeight, AreaRect dst, Color c, PixelRect clip);
     // Copies the pixels (opaque) into `out`, resizing it.
     void CopyTo(Image& out) const;
 

@@ -61,7 +61,12 @@ public:
 
 private:
     AreaRect Area(const Widget& w) const {
-        Rect r = w.ScreenRect();
+        Vector2 scale;
+        return Area(w, scale);
+    }
+    // The same, with the scale the widget is drawn at into `scale`.
+    AreaRect Area(const Widget& w, Vector2& scale) const {
+        Rect r = w.ScreenRect(scale);
         float top = float(Screen::height()) - (r.y + r.height);
         return {r.x * _sx, top * _sy, (r.x + r.width) * _sx, (top + r.height) * _sy};
     }
@@ -86,7 +91,7 @@ private:
     }
 
     void Draw(const Widget& w) {
-        AreaRect a = Area(w);
+        AreaRect a = Area(w, _scale);
         if (a.x1 <= a.x0 || a.y1 <= a.y0) return;
         _clip = ClipOf(w);
         if (_clip.empty()) return;
@@ -98,7 +103,7 @@ private:
         if (auto* s = dynamic_cast<const Slider*>(&w)) return DrawSlider(*s, a);
         if (auto* t = dynamic_cast<const Toggle*>(&w)) return DrawToggle(*t, a);
         if (auto* b = dynamic_cast<const Button*>(&w); b && !b->sprite.empty())
-            return Picture(Found(b->sprite), false, ControlTint(*b), a);  // its own colours
+            return Picture(Found(b->sprite), false, ControlTint(*b), a, Mirrored());  // its own colours
         if (dynamic_cast<const Selectable*>(&w) && !HasGraphic(w.gameObject()))
             _fb.BlendRoundedRect(a, Radius(a), TintOf(w), _clip);
     }
@@ -116,7 +121,7 @@ private:
         const engine::Image* picture = Found(img.sprite);
         float turn = Turn(img);
         if (picture && turn != 0) return _fb.DrawImageTurned(*picture, a, turn, TintOf(img), _clip);
-        Picture(picture, img.preserveAspect, TintOf(img), a);
+        Picture(picture, img.preserveAspect, TintOf(img), a, Mirrored());
     }
 
     // The picture's own turn about the screen axis (its object's local z angle), 0 when it is upright.
@@ -128,11 +133,19 @@ private:
 
     void DrawTexture(const TextureImage& t, AreaRect a) {
         const engine::Image* picture = t.texture && t.texture->image && t.texture->image->Valid() ? t.texture->image.get() : nullptr;
-        Picture(picture, t.preserveAspect, TintOf(t), a);
+        Picture(picture, t.preserveAspect, TintOf(t), a, Mirrored());
+    }
+
+    // The part of a picture that fills the drawn widget's rectangle: all of it, read backwards
+    // along an axis whose scale (the widget's times its ancestors') is negative.
+    AreaRect Mirrored() const {
+        const Vector2 s = _scale;
+        // Rows run down the screen, so a negative y scale reads the picture from the bottom.
+        return {s.x < 0 ? 1.f : 0.f, s.y < 0 ? 1.f : 0.f, s.x < 0 ? 0.f : 1.f, s.y < 0 ? 0.f : 1.f};
     }
 
     // A picture in the rectangle (fitted inside it with `keepAspect`), or a block of the tint without one.
-    void Picture(const engine::Image* picture, bool keepAspect, Color tint, AreaRect a) {
+    void Picture(const engine::Image* picture, bool keepAspect, Color tint, AreaRect a, AreaRect uv = {0, 0, 1, 1}) {
         if (!picture) return _fb.BlendRect(a, tint, _clip);
         if (keepAspect) {
             float w = a.x1 - a.x0, h = a.y1 - a.y0;
@@ -140,7 +153,7 @@ private:
             float pw = float(picture->width) * k, ph = float(picture->height) * k;
             a = {a.x0 + (w - pw) / 2, a.y0 + (h - ph) / 2, a.x0 + (w + pw) / 2, a.y0 + (h + ph) / 2};
         }
-        _fb.DrawImage(*picture, a, {0, 0, 1, 1}, tint, _clip);
+        _fb.DrawImage(*picture, a, uv, tint, _clip);
     }
 
     void DrawFilled(const FilledImage& f, AreaRect a) {
@@ -163,17 +176,24 @@ private:
         _fb.DrawImage(pic, a, uv, TintOf(f), _clip);
     }
 
+    // A scaled label lays its text out as it would at scale 1 (the same lines, breaks and size)
+    // and draws that block scaled with its rectangle: glyphs grow with a pop, and a pop asks for
+    // no new masks frame after frame.
     void DrawLabel(const Label& l, AreaRect a) {
         Canvas* canvas = l.canvas();
         float scale = (canvas ? canvas->scaleFactor() : 1.f) * _sy;
         int px = int(std::lround(float(l.fontSize) * scale));
-        if (px < 2) return;
+        // Not 0: a rectangle scaled to nothing is not drawn.
+        const float kx = std::fabs(_scale.x), ky = std::fabs(_scale.y);
+        if (px < 2 || float(px) * ky < 2) return;
         static constexpr Fonts::Align aligns[] = {Fonts::Align::Left, Fonts::Align::Center, Fonts::Align::Right};
-        int wrap = std::max(1, int(a.x1 - a.x0));
+        float roomW = (a.x1 - a.x0) / kx, roomH = (a.y1 - a.y0) / ky;
+        // Scaled, the room comes back from the scale a hair off its width at scale 1: the same
+        // wrapping width keeps the same (cached) mask through a pop.
+        int wrap = std::max(1, int(kx != 1 ? roomW + 0.01f : roomW));
         auto mask = Fonts::Render(l.text, px, l.bold, wrap, aligns[int(l.alignment)]);
         if (!mask) return;
         // Text bigger than its rectangle is drawn smaller, so it stays inside.
-        float roomW = a.x1 - a.x0, roomH = a.y1 - a.y0;
         if (l.shrinkToFit && (float(mask->width) > roomW || float(mask->height) > roomH) && roomW > 0 && roomH > 0) {
             float k = std::min(roomW / float(mask->width), roomH / float(mask->height));
             int smaller = std::max(2, int(float(px) * k));
@@ -183,11 +203,13 @@ private:
             }
         }
         _fb.Hold(mask);
-        float w = float(mask->width), h = float(mask->height);
+        float w = float(mask->width) * kx, h = float(mask->height) * ky;
         float x = l.alignment == Label::Align::Left    ? a.x0
                   : l.alignment == Label::Align::Right ? a.x1 - w
                                                        : (a.x0 + a.x1 - w) / 2;
         float y = (a.y0 + a.y1 - h) / 2;
+        if (kx != 1 || ky != 1)
+            return _fb.DrawMaskScaled(mask->alpha.data(), mask->width, mask->height, {x, y, x + w, y + h}, TintOf(l), _clip);
         _fb.DrawMask(mask->alpha.data(), mask->width, mask->height, int(std::lround(x)), int(std::lround(y)), TintOf(l),
                      _clip);
     }
@@ -241,6 +263,7 @@ private:
     FrameBuffer& _fb;
     float _sx, _sy;
     PixelRect _clip;  // of the widget being drawn
+    Vector2 _scale;   // the scale it is drawn at
 };
 }  // namespace
 

@@ -9,6 +9,10 @@
 // and then the control draws no shape of its own. A picture (an Image with a
 // sprite) whose object is turned about the screen axis (its local z angle) is
 // drawn turned about its rectangle's centre; its hit area and children stay upright.
+// Widgets are drawn in their scaled rectangles (see engine/ui/UI.h): a label laid
+// out as at scale 1 and its text's mask stretched with the scale (interpolated:
+// a pop needs no new glyph masks, nor any memory), pictures read backwards along
+// a negative scale.
 namespace engine {
 
 class FrameBuffer;

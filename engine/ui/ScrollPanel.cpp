@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollPanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 
@@ -9,6 +10,18 @@ namespace engine::ui {
 namespace {
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Pixels per canvas unit of the content: the canvas's scale times the panel's on screen (the
+// content is scaled with the panel); 1 where that is nothing.
+Vector2 ContentUnits(const ScrollPanel& panel) {
+    Canvas* c = panel.canvas();
+    const float k = c ? c->scaleFactor() : 1.f;
+    const Vector2 s = panel.ScreenScale();
+    Vector2 u{k * std::fabs(s.x), k * std::fabs(s.y)};
+    if (u.x <= 0) u.x = 1;
+    if (u.y <= 0) u.y = 1;
+    return u;
 }
 }  // namespace
 
@@ -29,11 +42,10 @@ void ScrollPanel::SetClipOffset(Vector2 offset) {
 }
 
 Vector2 ScrollPanel::Clamp(Vector2 offset) const {
-    Canvas* c = canvas();
-    float k = c ? c->scaleFactor() : 1.f;
+    const Vector2 u = ContentUnits(*this);
     Rect view = ScreenRect();
-    float maxX = std::max(0.f, contentSize.x - view.width / k);
-    float maxY = std::max(0.f, contentSize.y - view.height / k);
+    float maxX = std::max(0.f, contentSize.x - view.width / u.x);
+    float maxY = std::max(0.f, contentSize.y - view.height / u.y);
     return {std::clamp(offset.x, 0.f, maxX), std::clamp(offset.y, -maxY, 0.f)};
 }
 
@@ -49,9 +61,8 @@ void ScrollPanel::Update() {
         _dragging = false;
         return;
     }
-    Canvas* c = canvas();
-    float k = c ? c->scaleFactor() : 1.f;
-    Vector2 delta{(p.x - _lastPointer.x) / k, (p.y - _lastPointer.y) / k};
+    const Vector2 u = ContentUnits(*this);
+    Vector2 delta{(p.x - _lastPointer.x) / u.x, (p.y - _lastPointer.y) / u.y};
     _lastPointer = p;
     Vector2 next = _clipOffset;
     if (horizontal) next.x -= delta.x;

@@ -8,7 +8,8 @@
 // keeps the offset within the content's size: x from 0 to (content width −
 // panel width), y from −(content height − panel height) to 0, so a list that
 // starts at the top scrolls down with a negative y. Controls scrolled wholly
-// out of the panel take no taps.
+// out of the panel take no taps. A scaled panel (see UI.h) scales its content
+// with it, and a drag still moves the content as far as the finger moves.
 #include <vector>
 
 #include "engine/ui/UI.h"

@@ -38,37 +38,76 @@ Widget& Widget::Stretch() {
 Canvas* Widget::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 namespace {
-// The rectangle a widget's anchors are placed in: the nearest widget above, else the canvas (the screen).
-Rect ParentRect(const Widget& w) {
-    Rect parent{0, 0, float(Screen::width()), float(Screen::height())};
-    const Transform* p = w.transform().parent();
-    while (p && !p->gameObject().GetComponent<Widget>() && !p->gameObject().GetComponent<Canvas>()) p = p->parent();
-    if (p)
-        if (const Widget* pw = p->gameObject().GetComponent<Widget>()) parent = pw->ScreenRect();
-    return parent;
+// The nearest widget above `w`, or nullptr when the canvas (or nothing) comes first.
+const Widget* ParentWidget(const Widget& w) {
+    for (const Transform* p = w.transform().parent(); p; p = p->parent()) {
+        if (const Widget* pw = p->gameObject().GetComponent<Widget>()) return pw;
+        if (p->gameObject().GetComponent<Canvas>()) return nullptr;
+    }
+    return nullptr;
+}
+
+// Where a widget lands on screen: its rectangle, and the scale of what it holds (its own local
+// scale times its widget ancestors').
+struct Placement {
+    Rect rect;
+    Vector2 scale{1, 1};
+};
+
+// The pixels per canvas unit of `w`'s layout offsets in a parent placed by `parent`.
+Vector2 UnitsIn(const Widget& w, const Placement& parent) {
+    Canvas* c = w.canvas();
+    float k = c ? c->scaleFactor() : 1.f;
+    return {k * std::fabs(parent.scale.x), k * std::fabs(parent.scale.y)};
+}
+
+// The span of `w`'s anchors in its parent's rectangle, in pixels.
+struct Span {
+    float x0, x1, y0, y1;
+};
+Span AnchorSpan(const Widget& w, const Rect& pr) {
+    return {pr.x + pr.width * w.anchorMin.x, pr.x + pr.width * w.anchorMax.x, pr.y + pr.height * w.anchorMin.y,
+            pr.y + pr.height * w.anchorMax.y};
+}
+
+Placement Placed(const Widget& w, const Placement& parent) {
+    const Vector2 k = UnitsIn(w, parent);
+    const auto [x0, x1, y0, y1] = AnchorSpan(w, parent.rect);
+    // The pivot stays where the layout puts it; the local scale grows the rectangle about it.
+    const Vector3& own = w.transform().localScale;
+    float width = ((x1 - x0) + w.sizeDelta.x * k.x) * std::fabs(own.x);
+    float height = ((y1 - y0) + w.sizeDelta.y * k.y) * std::fabs(own.y);
+    float ax = x0 + (x1 - x0) * w.pivot.x + w.anchoredPosition.x * k.x;
+    float ay = y0 + (y1 - y0) * w.pivot.y + w.anchoredPosition.y * k.y;
+    return {{ax - width * w.pivot.x, ay - height * w.pivot.y, width, height},
+            {parent.scale.x * own.x, parent.scale.y * own.y}};
+}
+
+// The placement a widget's anchors are laid out in: the nearest widget above's, else the
+// screen's (the canvas's) at scale 1.
+Placement ParentPlacement(const Widget& w) {
+    if (const Widget* pw = ParentWidget(w)) return Placed(*pw, ParentPlacement(*pw));
+    return {{0, 0, float(Screen::width()), float(Screen::height())}, {1, 1}};
 }
 }  // namespace
 
-Rect Widget::ScreenRect() const {
-    Rect parent = ParentRect(*this);
-    Canvas* c = canvas();
-    float k = c ? c->scaleFactor() : 1.f;
-    float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
-    float y0 = parent.y + parent.height * anchorMin.y, y1 = parent.y + parent.height * anchorMax.y;
-    float w = (x1 - x0) + sizeDelta.x * k, h = (y1 - y0) + sizeDelta.y * k;
-    float ax = x0 + (x1 - x0) * pivot.x + anchoredPosition.x * k;
-    float ay = y0 + (y1 - y0) * pivot.y + anchoredPosition.y * k;
-    return {ax - w * pivot.x, ay - h * pivot.y, w, h};
+Rect Widget::ScreenRect() const { return Placed(*this, ParentPlacement(*this)).rect; }
+
+Vector2 Widget::ScreenScale() const { return Placed(*this, ParentPlacement(*this)).scale; }
+
+Rect Widget::ScreenRect(Vector2& scale) const {
+    const Placement p = Placed(*this, ParentPlacement(*this));
+    scale = p.scale;
+    return p.rect;
 }
 
 Vector2 Widget::AnchoredPositionAt(Vector2 screenPoint) const {
-    Rect parent = ParentRect(*this);
-    Canvas* c = canvas();
-    float k = c ? c->scaleFactor() : 1.f;
-    if (k <= 0) k = 1;
-    float x0 = parent.x + parent.width * anchorMin.x, x1 = parent.x + parent.width * anchorMax.x;
-    float y0 = parent.y + parent.height * anchorMin.y, y1 = parent.y + parent.height * anchorMax.y;
-    return {(screenPoint.x - x0 - (x1 - x0) * pivot.x) / k, (screenPoint.y - y0 - (y1 - y0) * pivot.y) / k};
+    const Placement parent = ParentPlacement(*this);
+    Vector2 k = UnitsIn(*this, parent);
+    if (k.x <= 0) k.x = 1;
+    if (k.y <= 0) k.y = 1;
+    const auto [x0, x1, y0, y1] = AnchorSpan(*this, parent.rect);
+    return {(screenPoint.x - x0 - (x1 - x0) * pivot.x) / k.x, (screenPoint.y - y0 - (y1 - y0) * pivot.y) / k.y};
 }
 
 void Widget::Publish(Fields& f) const {
@@ -218,8 +257,11 @@ Widget* WidgetAt(Vector2 p) {
     static std::vector<Widget*> order;
     DrawOrderInto(order);
     for (size_t i = order.size(); i-- > 0;)
-        if (order[i]->raycastTarget && order[i]->ScreenRect().Contains(p) && !HiddenByClipping(*order[i], p))
-            return order[i];
+        if (order[i]->raycastTarget && !HiddenByClipping(*order[i], p)) {
+            // A widget scaled to nothing (or sized to nothing) shows nothing and takes no touch.
+            const Rect r = order[i]->ScreenRect();
+            if (r.width > 0 && r.height > 0 && r.Contains(p)) return order[i];
+        }
     return nullptr;
 }
 

@@ -4,6 +4,19 @@
 // scene objects; a widget's rectangle is placed inside its parent widget's (or
 // its canvas's) by anchors, a pivot, a position and a size.
 //
+// Scale: a widget's object's local scale (x and y; z plays no part) scales its
+// rectangle about its pivot, and everything inside it with it: a child's offset
+// and size are scaled by every widget above it (about each one's pivot), and a
+// label's text is laid out as at scale 1 and drawn stretched with the scale (its
+// glyphs are the font size times the scale), so a scale tween pops a widget on
+// screen, in hit tests and in clipping alike. A scale of 0 on either axis hides the
+// widget and all inside it: nothing is drawn and no touch lands on it. Only
+// objects that carry a widget count: a plain object between two widgets, or the
+// canvas's object, scales nothing. A negative scale lays out as its size (the
+// rectangle is where a positive one puts it) and mirrors the pictures drawn in
+// it (images, texture images, sprite buttons; not turned or filled images, not
+// texts or shapes), read backwards along that axis.
+//
 // Draw order: canvases by sortingOrder, then depth first in hierarchy order,
 // later on top. Hit testing walks the same order in pixels and takes the top
 // widget that is a raycast target. The pointer's press and release on buttons,
@@ -49,9 +62,15 @@ public:
     Widget& Place(Vector2 anchor, Vector2 position, Vector2 size);
     // Fills the parent's rectangle.
     Widget& Stretch();
-    // The rectangle on screen, in pixels.
+    // The rectangle on screen, in pixels, after the scale of the widget and its widget ancestors.
     Rect ScreenRect() const;
-    // The anchoredPosition that puts the pivot on `screenPoint` (pixels), with the anchors as they are.
+    // The scale the widget is drawn at: its local x and y scale times its widget ancestors'
+    // (negative where a picture is mirrored).
+    Vector2 ScreenScale() const;
+    // The rectangle, with the scale it is drawn at into `scale` (both for the work of one).
+    Rect ScreenRect(Vector2& scale) const;
+    // The anchoredPosition that puts the pivot on `screenPoint` (pixels), with the anchors as they
+    // are (and the ancestors' scale undone: the widget's own scale does not move its pivot).
     Vector2 AnchoredPositionAt(Vector2 screenPoint) const;
     Canvas* canvas() const;
     // True when descendants show (and take touches) only inside this rectangle.

@@ -123,7 +123,6 @@ void GameManager::BuildTheGrid() {
             pipe.bottomPath = kind->bottomPath;
             pipe.normalSprite = kind->sprite;
             pipe.connectSprite = kind->connectSprite;
-            pipe.cellSize = s;
             pipe.SetNormalSprite();
             cell.pipe = &pipe;
         }

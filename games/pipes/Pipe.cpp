@@ -68,10 +68,6 @@ void Pipe::Update() {
         float gap = std::fabs(after - target);
         if (std::min(gap, 360 - gap) < 0.05f) t.localRotation = targetRotation;
     }
-    if (auto* w = GetComponent<engine::ui::Widget>()) {
-        float grow = cellSize * (t.localScale.x - 1);
-        w->sizeDelta = {grow, grow};
-    }
 }
 
 void Pipe::SetConnectSprite() {

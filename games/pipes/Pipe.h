@@ -23,7 +23,6 @@ public:
     engine::Vector3 tempVector;
     engine::Vector3 initialScale{1, 1, 1};
     bool lockSprite = false;                     // the picture never changes (sources)
-    float cellSize = 0;                          // canvas units, to show the scale jump
     static inline bool tempLeftEnabled = false, tempTopEnabled = false, tempRightEnabled = false,
                        tempBottomEnabled = false;
 

@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/UI.h"
 #include "tests/support/Game.h"
 
@@ -97,6 +98,35 @@ TEST_F(BandedDrawing, MoreTextsInOneFrameThanTheFontCacheKeepsAreAllDrawn) {
     const Image one = Drawn(1, 320, 240);
     const Image banded = Drawn(4, 320, 240);
     EXPECT_EQ(FirstDifferentRow(one, banded), -1);
+}
+
+TEST_F(BandedDrawing, ScaledWidgetsAreTheSameOnAnyNumberOfThreads) {
+    // A popping label drawn as its scaled text block, a shrunk button and a mirrored picture,
+    // at scales whose edges fall inside pixels.
+    {
+        BuildScope scope;
+        auto& canvas = ui::CreateCanvas("UI", {320, 240});
+        auto& panel = ui::Create<ui::Panel>("Paper", canvas);
+        panel.Place({0.5f, 0.5f}, {3, -7}, {250, 190});
+        panel.color = {0.9f, 0.9f, 1, 0.8f};
+        panel.transform().localScale = {1.13f, 0.91f, 1};
+        auto& label = ui::Create<ui::Label>("Count", panel);
+        label.Place({0.5f, 0.7f}, {}, {200, 60});
+        label.text = "Ready 3";
+        label.fontSize = 27;
+        label.color = {0.8f, 0.1f, 0.2f};
+        label.transform().localScale = {1.37f, 1.37f, 1};
+        auto& button = ui::Create<ui::Button>("Play", panel);
+        button.Place({0.3f, 0.25f}, {}, {90, 50});
+        button.transform().localScale = {0.77f, 0.83f, 1};
+        auto& picture = ui::Create<ui::Image>("Mirrored", panel);
+        picture.Place({0.75f, 0.25f}, {}, {60, 60});
+        picture.sprite = kCircleSprite;
+        picture.color = {0.2f, 0.7f, 0.3f};
+        picture.transform().localScale = {-1.21f, 0.87f, 1};
+    }
+    const Image one = Drawn(1, 320, 240);
+    for (int threads : {2, 5}) EXPECT_EQ(FirstDifferentRow(one, Drawn(threads, 320, 240)), -1) << threads << " threads";
 }
 
 TEST_F(BandedDrawing, ACameraPhotoIsTheSameOnAnyNumberOfThreads) {

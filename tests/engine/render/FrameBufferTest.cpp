@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "engine/render/FrameBuffer.h"
 #include "engine/render/Image.h"
@@ -175,6 +176,31 @@ TEST(FrameBuffer, PicturesAreTheSumOfEachPixelScaledOrNot) {
                     PlainImage(pair.plain, picture, r, uv, tint, clip);
                     EXPECT_TRUE(pair.Same()) << "into " << r.x0 << "," << r.y0 << " uv " << uv.x0 << " tint a " << tint.a;
                 }
+}
+
+TEST(FrameBuffer, AStretchedMaskIsTheMaskAtOnePixelEachAndGrowsWithoutSpillingBeyondItsRectangle) {
+    std::vector<std::uint8_t> mask(7 * 5);
+    std::mt19937 random(9);
+    for (auto& m : mask) m = std::uint8_t(random() % 3 == 0 ? 0 : random());
+    for (const Color& c : kColours)
+        for (const PixelRect& clip : {kWhole, kCut}) {
+            Pair pair(300);
+            pair.quick.DrawMaskScaled(mask.data(), 7, 5, {12, 9, 19, 14}, c, clip);  // one mask pixel a pixel
+            pair.plain.DrawMask(mask.data(), 7, 5, 12, 9, c, clip);
+            EXPECT_TRUE(pair.Same()) << "colour a " << c.a;
+        }
+    // A fully covered 2x2 mask over 8x8 pixels: the inside fully covered, nothing drawn outside.
+    const std::uint8_t full[4] = {255, 255, 255, 255};
+    Pair pair(301);
+    pair.quick.DrawMaskScaled(full, 2, 2, {10, 10, 18, 18}, kColours[0], kWhole);
+    PlainRect(pair.plain, {12, 12, 16, 16}, kColours[0], kWhole);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool edge = x >= 10 && x < 18 && y >= 10 && y < 18 && !(x >= 12 && x < 16 && y >= 12 && y < 16);
+            if (!edge) {
+                EXPECT_EQ(pair.quick.row(y)[x], pair.plain.row(y)[x]) << x << "," << y;
+            }
+        }
 }
 
 }  // namespace

@@ -136,6 +136,13 @@ TEST(PipesTurns, ACornerTurnsAQuarterClockwisePerTapAndIsBackAfterFour) {
         testing::TapCell(game, cell);
         openings = Content::TurnClockwise(openings);
         EXPECT_EQ(Openings(game, cell), openings) << "the openings turn at the tap";
+        // The piece jumps bigger and is drawn at its scale of the place it fills, not more.
+        const float jump = PieceIn(cell).transform().localScale.x;
+        EXPECT_GT(jump, 1.2f);
+        const auto* place = PieceIn(cell).transform().parent()->gameObject().GetComponent<engine::ui::Widget>();
+        ASSERT_NE(place, nullptr);
+        EXPECT_NEAR(PieceIn(cell).GetComponent<engine::ui::Widget>()->ScreenRect().width / place->ScreenRect().width,
+                    jump, 1e-3f);
         game.RunSeconds(1.5);
         angle = std::fmod(angle + 270, 360.f);  // a clockwise quarter on screen
         EXPECT_NEAR(std::fmod(Angle(game, cell) + 360 - angle + 180, 360.f) - 180, 0, 0.01) << "settled on the target";
