@@ -10,6 +10,7 @@
 #include "shell/HomeMenu.h"
 #include "shell/MenuWidgets.h"
 #include "shell/UIChangePlayer.h"
+#include "shell/UIOutDoor.h"
 
 using namespace engine;
 using namespace MenuWidgets;
@@ -114,7 +115,11 @@ void BuildAnimalsHome() {
     done.gameObject().SetActive(false);
     chooser.ButtonBack = &done.gameObject();
 
-    HomeMenu::Build();
+    UIOutDoor& menu = HomeMenu::Build();
+    // The animals dress here: the menu's "Dress" opens the chosen animal's dresses like the
+    // chooser's own button, and the back key closes them before the menu offers to leave.
+    MenuWidgets::Rewire("GoDress", chooser, "SelectDress");
+    menu.CloseOnBack(chooser.ButtonBack, [&chooser] { chooser.HideDress(); });
 }
 
 }  // namespace MenuScenes

@@ -4,6 +4,7 @@
 
 #include "ads/MoreAppsHandler.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/data/PlayerPrefs.h"
 #include "shell/UIChangePlayer.h"
 #include "tests/support/Game.h"
@@ -105,8 +106,18 @@ TEST_F(Animals, TheChildsChoicesAreShownAndStored) {
     game.Click("//HideDress");
     EXPECT_FALSE(game.Active("//LionDresses_1"));
     EXPECT_TRUE(game.Active("//SelectButtons"));
-    // The animals' build has the whole home menu too.
+    // The animals' build has the whole home menu too; its "Dress" opens the same wardrobe here
+    // (there is no dress scene to go to), and the back key closes it before anything else.
     EXPECT_TRUE(game.Do("expect active //MainPanel true")) << game.lastError();
+    game.Click("//GoDress");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "GameScene");
+    EXPECT_TRUE(game.Active("//LionDresses_1"));
+    EXPECT_TRUE(game.Active("//HideDress"));
+    EXPECT_TRUE(game.Do("key back")) << game.lastError();
+    game.RunSeconds(0.2);
+    EXPECT_FALSE(game.Active("//LionDresses_1"));
+    EXPECT_TRUE(game.Active("//SelectButtons"));
+    for (const auto& line : Log::Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 TEST_F(Animals, TheChosenAnimalAndItsButtonsComeAlongToThePark) {
