@@ -355,6 +355,11 @@ struct PhysicsWorld::Impl {
         world.setGravity(B(gravity));
         world.setApplySpeculativeContactRestitution(true);
         world.getSolverInfo().m_numIterations = 6;
+        // Resting bodies stay a millimetre into what they stand on instead of being pushed out to
+        // touching exactly: a compound body's part whose box then only touches the other's is
+        // dropped from the pair by the simulation, and the body falls for a step (still props
+        // would never fall asleep).
+        world.getSolverInfo().m_linearSlop = 0.001f;
         gCalculateCombinedFrictionCallback = CombinedFriction;
         gCalculateCombinedRestitutionCallback = CombinedBounce;
     }
