@@ -251,7 +251,7 @@ bool Sizes(const Collider& c, float (&out)[8]) {
 }
 }  // namespace
 
-bool ShapeMark::Same(const Collider& c) const {
+bool ShapeMark::Same(const Collider& c, const Transform* placeFree) const {
     if (_depth == 0) return false;
     float sizes[8];
     if (!Sizes(c, sizes)) return false;
@@ -261,9 +261,8 @@ bool ShapeMark::Same(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent(), ++i) {
         if (i == _depth) return false;
         const Level& l = _levels[i];
-        if (t != l.transform || !(t->localPosition == l.position) || !(t->localRotation == l.rotation) ||
-            !(t->localScale == l.scale))
-            return false;
+        if (t != l.transform || !(t->localScale == l.scale)) return false;
+        if (t != placeFree && (!(t->localPosition == l.position) || !(t->localRotation == l.rotation))) return false;
     }
     return i == _depth;
 }

@@ -37,6 +37,7 @@ bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 bool Near(Quaternion a, Quaternion b) {
     return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) + std::fabs(a.z - b.z) + std::fabs(a.w - b.w) < 1e-6f;
 }
+bool Even(Vector3 s) { return s.x == s.y && s.y == s.z; }
 bool SameShape(const WorldShape& a, const WorldShape& b) {
     return a.kind == b.kind && Near(a.half, b.half) && std::fabs(a.radius - b.radius) < 1e-5f &&
            std::fabs(a.halfSegment - b.halfSegment) < 1e-5f && a.direction == b.direction;
@@ -354,6 +355,11 @@ struct PhysicsWorld::Impl {
         world.setGravity(B(gravity));
         world.setApplySpeculativeContactRestitution(true);
         world.getSolverInfo().m_numIterations = 6;
+        // Resting bodies stay a millimetre into what they stand on instead of being pushed out to
+        // touching exactly: a compound body's part whose box then only touches the other's is
+        // dropped from the pair by the simulation, and the body falls for a step (still props
+        // would never fall asleep).
+        world.getSolverInfo().m_linearSlop = 0.001f;
         gCalculateCombinedFrictionCallback = CombinedFriction;
         gCalculateCombinedRestitutionCallback = CombinedBounce;
     }
@@ -740,8 +746,12 @@ struct PhysicsWorld::Impl {
             Vector3 pos = t.position();
             Quaternion rot = t.rotation();
             // The body's transform is one of each part's parents: parts measured from the same
-            // places as last time measure the same.
-            bool partsSame = std::all_of(p.parts.begin(), p.parts.end(), [](const Part& part) { return part.mark.Same(*part.collider); });
+            // places as last time measure the same. Where the body itself is (its own place and
+            // turn, as the simulation writes them back each step) does not move its parts within
+            // it, unless a parent scales it unevenly; measuring them again from their world places
+            // would read rounding as a change and rebuild the shape, losing its contacts for a step.
+            const Transform* frame = t.parent() && !Even(t.parent()->lossyScale()) ? nullptr : &t;
+            bool partsSame = std::all_of(p.parts.begin(), p.parts.end(), [frame](const Part& part) { return part.mark.Same(*part.collider, frame); });
             if (!partsSame) {
                 if (MeasureParts(p, pos, rot)) BuildShape(p);
                 for (Part& part : p.parts) part.mark.Take(*part.collider);

@@ -25,10 +25,12 @@ WorldShape Describe(const Collider& c);
 // What a collider's world shape is worked out from: its own sizes and the local places of its
 // transform and of each parent. Same() is true while none of them changed and the parents are
 // the same, so that whatever was worked out from the shape when the mark was taken still holds
-// (values are compared as numbers: a NaN never reads as the same).
+// (values are compared as numbers: a NaN never reads as the same). With `placeFree`, that
+// transform's own position and rotation are not compared (its scale and its parents still are):
+// for a body's parts, whose place within the body does not depend on where the body is.
 class ShapeMark {
 public:
-    bool Same(const Collider& c) const;
+    bool Same(const Collider& c, const Transform* placeFree = nullptr) const;
     void Take(const Collider& c);
 
 private:

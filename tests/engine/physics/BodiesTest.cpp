@@ -391,3 +391,56 @@ TEST_F(Bodies, IgnoredLayerPairsPassThroughEachOtherAndOnlyThose) {
     Runtime::Start({});
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(ghosts, floors));  // a fresh run: every pair touches
 }
+
+// A prop standing still on the ground falls asleep and keeps its contact, wherever it stands and
+// whether its collider is on the body's own object or on a part of it under the body. Where the
+// body is does not make its parts measured again, but a part moved within the body, or the body
+// moved, by game code is still seen: it wakes and falls back onto the ground.
+TEST_F(Bodies, AStillPropSleepsWhereverItStandsAndWakesWhenItsPartOrItIsMoved) {
+    struct Case {
+        const char* name;
+        Vector3 at;       // where the prop stands
+        float turn;       // about the vertical, degrees
+        bool onAPart;     // its collider on a child object, off the body's centre
+        bool movePart;    // then: the part raised within the body
+        bool moveBody;    // or: the body raised
+    };
+    const Case cases[] = {
+        {"at the middle", {0, 0, 0}, 0, false, false, false},
+        {"far off, turned", {183.7f, 0, -241.3f}, 37, false, false, false},
+        {"a part, far off, turned", {183.7f, 0, -241.3f}, 37, true, false, false},
+        {"a part, far off", {-63, 0, 131}, 0, true, false, false},
+        {"a part raised", {183.7f, 0, -241.3f}, 37, true, true, false},
+        {"the body raised", {183.7f, 0, -241.3f}, 37, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& ground = Make<BoxCollider>("Ground", {c.at.x, -0.5f, c.at.z}, {40, 1, 40});
+        auto& holder = GameObject::Create("Props");
+        holder.transform().localPosition = {c.at.x, 0, c.at.z};
+        auto& prop = GameObject::Create("Prop", &holder.transform());
+        prop.transform().localRotation = Quaternion::Euler(0, c.turn, 0);
+        GameObject& shaped = c.onAPart ? GameObject::Create("Part", &prop.transform()) : prop;
+        if (c.onAPart) shaped.transform().localPosition = {0.1f, 1.6f, -0.1f};  // over its footprint
+        auto& box = shaped.AddComponent<BoxCollider>();
+        box.center = {0, c.onAPart ? -1.1f : 0.5f, 0};
+        auto& log = prop.AddComponent<Recorder>();
+        auto& body = prop.AddComponent<Rigidbody>();
+        Run(4);
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_EQ(log.folded(), (std::vector<std::string>{"enter Ground", "stay Ground"}));  // never lifted off
+        const float y = prop.transform().position().y;  // the box's bottom, on the ground
+        EXPECT_NEAR(y, 0, 0.02f);
+        if (c.movePart || c.moveBody) {
+            Transform& raised = c.movePart ? shaped.transform() : prop.transform();
+            raised.localPosition = raised.localPosition + Vector3{0, 1, 0};
+            Run(0.05);
+            EXPECT_FALSE(body.IsSleeping());
+            Run(1.5);
+            EXPECT_NEAR(prop.transform().position().y, c.movePart ? y - 1 : y, 0.02f);  // fell back onto the ground
+        }
+        Destroy(&holder);
+        Destroy(&ground.gameObject());
+        Run(0.1);
+    }
+}
