@@ -23,6 +23,7 @@ struct State {
     // what the scene set
     bool enabled = false;
     std::array<bool, kN> shown{true, true, true};
+    std::array<std::string, kN> captions;
     // what the driver holds
     Vector2 feedStick;
     std::array<bool, kN> feedButton{};
@@ -30,6 +31,7 @@ struct State {
     Weak<GameObject> root;
     Weak<ui::Widget> base, knob;
     std::array<Weak<ui::Widget>, kN> buttons;
+    std::array<Weak<ui::Label>, kN> labels;
     // the fingers that hold the stick and the buttons (-1: none)
     int stickFinger = -1;
     Vector2 touchStick;
@@ -72,6 +74,13 @@ void Build() {
         b.Place({1, 0}, corner + offsets[i], {k.buttonSize, k.buttonSize});
         b.gameObject().SetActive(s.shown[size_t(i)]);
         s.buttons[size_t(i)] = &b;
+        auto& label = ui::Create<ui::Label>("Caption", b);
+        label.Stretch();
+        label.fontSize = 36;
+        label.bold = true;
+        label.color = Color::white();
+        label.text = s.captions[size_t(i)];
+        s.labels[size_t(i)] = &label;
     }
 }
 
@@ -180,6 +189,8 @@ struct TouchControlsSystem : System {
         State& s = S();
         s.enabled = false;
         s.shown.fill(true);
+        for (auto& c : s.captions) c.clear();
+        for (auto& l : s.labels) l.reset();
         s.root.reset();
         s.base.reset();
         s.knob.reset();
@@ -217,6 +228,18 @@ void TouchControls::SetButtonShown(int n, bool shown) {
 }
 
 bool TouchControls::buttonShown(int n) { return ValidButton(n) && S().shown[size_t(n - 1)]; }
+
+void TouchControls::SetButtonCaption(int n, const std::string& caption) {
+    if (!ValidButton(n)) return;
+    State& s = S();
+    s.captions[size_t(n - 1)] = caption;
+    if (ui::Label* l = s.labels[size_t(n - 1)].get()) l->text = caption;
+}
+
+const std::string& TouchControls::buttonCaption(int n) {
+    static const std::string none;
+    return ValidButton(n) ? S().captions[size_t(n - 1)] : none;
+}
 
 Vector2 TouchControls::stick() { return S().stick; }
 bool TouchControls::GetButtonDown(int n) { return ValidButton(n) && S().down[size_t(n - 1)]; }

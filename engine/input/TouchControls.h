@@ -10,6 +10,8 @@
 // the stick, Space is button 1 (jump), E button 2 and Q button 3. The driver's
 // `stick X Y` and `button N` feed them directly. A hidden button, and every
 // control while they are off, reads as not pressed and the stick as 0.
+#include <string>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -32,6 +34,10 @@ public:
     // Shows or hides button `number` (1 to kButtonCount); all are shown at first.
     static void SetButtonShown(int number, bool shown);
     static bool buttonShown(int number);
+    // A word written on button `number` ("Jump"); empty: a plain disc. Like the shown buttons,
+    // the words go with the scene (a new scene starts with plain discs).
+    static void SetButtonCaption(int number, const std::string& caption);
+    static const std::string& buttonCaption(int number);
 
     // The stick: x to the right, y up (forwards), each -1 to 1, exactly 0 at rest.
     static Vector2 stick();

@@ -37,6 +37,8 @@ void UIThemePark::Awake() { Instance = this; }
 void UIThemePark::Start() {
     PlayerPrefsKey::OnCoinChange.Add(this, "RefreshCoins", [this] { RefreshCoins(); });
     RefreshCoins();
+    TouchControls::SetButtonCaption(1, "Jump");
+    TouchControls::SetButtonCaption(2, "Honk");
     TouchControls::SetEnabled(true);
     TouchControls::SetButtonShown(1, true);
     TouchControls::SetButtonShown(2, false);

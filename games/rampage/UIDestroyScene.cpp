@@ -30,6 +30,9 @@ void UIDestroyScene::Start() {
     RefreshCoins();
     if (CommonPanel) CommonPanel->SetActive(false);
     if (PausePanel) PausePanel->SetActive(false);
+    TouchControls::SetButtonCaption(1, "Jump");
+    TouchControls::SetButtonCaption(2, "Swipe");
+    TouchControls::SetButtonCaption(3, "Stomp");
     TouchControls::SetEnabled(false);
     AdPacing::RunDestroyAdsPacing(this, [this] { ShowControls(); });
 }

@@ -156,13 +156,21 @@ TEST_F(Controls, HiddenButtonsAndSwitchedOffControlsReadNothing) {
     Play({"key up right", "key up space", "stick 0 0"});
 }
 
-TEST_F(Controls, ANewSceneStartsWithTheControlsOff) {
+TEST_F(Controls, ANewSceneStartsWithTheControlsOffAndPlainButtons) {
+    // A word set on a button shows on it at once, and goes with the scene.
+    TouchControls::SetButtonCaption(3, "Stomp");
+    EXPECT_TRUE(game.Do("expect text TouchControls/Button_3/Caption Stomp")) << game.lastError();
+    TouchControls::SetButtonCaption(7, "Nothing");  // no such button: nothing happens
     game.RunSeconds(5.5);  // the logo hands over to the loading screen
     EXPECT_NE(game.SceneName(), "Logo");
     EXPECT_FALSE(TouchControls::enabled());
     EXPECT_EQ(game.Find("//TouchControls"), nullptr);
+    TouchControls::SetButtonCaption(1, "Jump");  // set before the controls are made
     TouchControls::SetEnabled(true);  // and the next scene gets controls of its own
     EXPECT_TRUE(game.Do("expect active //Button_1 true")) << game.lastError();
+    EXPECT_TRUE(game.Do("expect text TouchControls/Button_1/Caption Jump")) << game.lastError();
+    EXPECT_EQ(TouchControls::buttonCaption(3), "");
+    EXPECT_TRUE(game.Do("expect text TouchControls/Button_3/Caption \"\"")) << game.lastError();
 }
 
 TEST(ControlsCommands, BadArgumentsAreScriptErrors) {
