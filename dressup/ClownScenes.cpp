@@ -49,14 +49,6 @@ std::vector<Weak<GameObject>> AnchorsOf(FurnitureType type, GameObject& clown, c
     }
 }
 
-ui::Panel& Box(Transform& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color colour) {
-    auto& p = ui::Create<ui::Panel>(name, parent);
-    p.Place(anchor, at, size);
-    p.color = colour;
-    p.raycastTarget = false;
-    return p;
-}
-
 // The piece panel along the bottom: previous, the piece's name and its chosen mark, next,
 // then wear, buy (with its price and a grey cover while it is too dear) or the lock; and a close.
 UIFurnitureInfo& AddPiecePanel(Transform& t, UIDress& menu, AudioSource* audio) {
@@ -75,7 +67,7 @@ UIFurnitureInfo& AddPiecePanel(Transform& t, UIDress& menu, AudioSource* audio) 
     AddCallButton(c, info, "ButtonRight", "", ">", {0.5f, 0.5f}, {85, 0}, {110, 120}, Sky);
     info.label_name = &AddLabel(c, "LabelName", "", {0.5f, 0.5f}, {-170, 22}, {300, 60}, 40);
     info.label_name->bold = true;
-    auto& chosen = Box(c, "LabelCurrent", {0.5f, 0.5f}, {-170, -40}, {180, 48}, Grass);
+    auto& chosen = AddPanel(c, "LabelCurrent", {0.5f, 0.5f}, {-170, -40}, {180, 48}, Grass);
     AddLabel(chosen.transform(), "Text", "Wearing", {0.5f, 0.5f}, {}, {170, 44}, 32).color = Color::white();
     chosen.gameObject().SetActive(false);
     info.label_current = &chosen.gameObject();
@@ -84,10 +76,10 @@ UIFurnitureInfo& AddPiecePanel(Transform& t, UIDress& menu, AudioSource* audio) 
     wear.gameObject().SetActive(false);
     info.buttonselect = &wear.gameObject();
     auto& buy = AddCallButton(c, info, "ButtonBuy", "", "", {1, 0.5f}, {-170, 0}, {220, 120}, Sun);
-    auto& coin = Box(buy.transform(), "Coin", {0.5f, 0.5f}, {-55, 0}, {56, 56}, Color::Hex(0xFFB703));
+    auto& coin = AddPanel(buy.transform(), "Coin", {0.5f, 0.5f}, {-55, 0}, {56, 56}, Color::Hex(0xFFB703));
     AddLabel(coin.transform(), "Mark", "$", {0.5f, 0.5f}, {}, {50, 50}, 36).color = Color::white();
     AddLabel(buy.transform(), "Label", "", {0.5f, 0.5f}, {30, 0}, {110, 70}, 48).bold = true;
-    auto& dear = Box(buy.transform(), "SpriteBg", {0.5f, 0.5f}, {}, {220, 120}, Color::Hex(0x6B7280, 0.55f));
+    auto& dear = AddPanel(buy.transform(), "SpriteBg", {0.5f, 0.5f}, {}, {220, 120}, Color::Hex(0x6B7280, 0.55f));
     dear.gameObject().SetActive(false);
     buy.gameObject().SetActive(false);
     info.buttonbuy = &buy.gameObject();
@@ -156,7 +148,7 @@ void AddOutfits(Transform& t, ClownSelectControl& select) {
     const Color colours[] = {Sun, Sky, Grass, Berry};
     for (int i = 0; i < int(outfits.size()); ++i) {
         const Vector2 at{-100 + float(i % 2) * 200, 108 - float(i / 2) * 216};
-        auto& frame = Box(panel.transform(), "Select_" + std::to_string(i), {0.5f, 0.5f}, at, {196, 210}, Grass);
+        auto& frame = AddPanel(panel.transform(), "Select_" + std::to_string(i), {0.5f, 0.5f}, at, {196, 210}, Grass);
         frame.gameObject().SetActive(false);
         select.Buttons.SelectState.push_back(&frame.gameObject());
         auto& b = AddCallButton(panel.transform(), select, "ClickButton", std::to_string(i), "", {0.5f, 0.5f}, at,
@@ -166,7 +158,7 @@ void AddOutfits(Transform& t, ClownSelectControl& select) {
         suit.Place({0.5f, 0.5f}, {0, 5}, {120, 56});
         suit.sprite = ClownPieces::SuitPicture(outfits[size_t(i)].BodyPath);
         suit.raycastTarget = false;
-        auto& lock = Box(b.transform(), "Lock_" + std::to_string(i), {0.5f, 0}, {0, 38}, {140, 56}, Ink);
+        auto& lock = AddPanel(b.transform(), "Lock_" + std::to_string(i), {0.5f, 0}, {0, 38}, {140, 56}, Ink);
         auto& price = AddLabel(lock.transform(), "Price_" + std::to_string(i), "", {0.5f, 0.5f}, {10, 0}, {110, 56}, 40);
         price.color = Sun;
         price.bold = true;

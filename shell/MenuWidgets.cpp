@@ -14,6 +14,15 @@ ui::Label& AddLabel(Transform& parent, const std::string& name, const std::strin
     return label;
 }
 
+ui::Panel& AddPanel(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                     Color color) {
+    auto& panel = ui::Create<ui::Panel>(name, parent);
+    panel.Place(anchor, position, size);
+    panel.color = color;
+    panel.raycastTarget = false;
+    return panel;
+}
+
 ui::Button& AddButton(Transform& parent, const std::string& name, const std::string& caption, Vector2 anchor,
                       Vector2 position, Vector2 size, Color color) {
     auto& button = ui::Create<ui::Button>(name, parent);

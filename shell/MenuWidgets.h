@@ -18,6 +18,9 @@ inline constexpr engine::Color Paper = engine::Color::Hex(0xFFF8E7);
 // A label named `name` showing `text`.
 engine::ui::Label& AddLabel(engine::Transform& parent, const std::string& name, const std::string& text,
                             engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, int fontSize);
+// A plain coloured block named `name` that takes no touches (a card, a backing).
+engine::ui::Panel& AddPanel(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size, engine::Color color);
 // A button named `name` with the caption `caption` ("" for none), placed at `anchor` + `position`.
 engine::ui::Button& AddButton(engine::Transform& parent, const std::string& name, const std::string& caption,
                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

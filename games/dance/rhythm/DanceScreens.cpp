@@ -43,14 +43,6 @@ ui::Button& Call(Transform& parent, Component& target, const std::string& op, co
     return b;
 }
 
-ui::Panel& Card(Transform& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size, Color color) {
-    auto& p = ui::Create<ui::Panel>(name, parent);
-    p.Place(anchor, at, size);
-    p.color = color;
-    p.raycastTarget = false;
-    return p;
-}
-
 ui::Image& Picture(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 at,
                    Vector2 size) {
     auto& image = ui::Create<ui::Image>(name, parent);
@@ -92,10 +84,10 @@ DancePanelBegin& BuildBegin(Transform& root, DanceControl& control, const Clicks
     auto& begin = layer.gameObject().AddComponent<DancePanelBegin>();
     begin._dancecontrol = &control;
     Transform& t = layer.transform();
-    White(AddLabel(Card(t, "TitleStrip", {0.5f, 1}, {0, -65}, {560, 100}, kStage).transform(), "Title", "Dance Party!",
+    White(AddLabel(AddPanel(t, "TitleStrip", {0.5f, 1}, {0, -65}, {560, 100}, kStage).transform(), "Title", "Dance Party!",
                    {0.5f, 0.5f}, {0, 0}, {540, 90}, 64));
 
-    Transform& card = Card(t, "SongCard", {0, 0.5f}, {240, 50}, {400, 330}, Paper).transform();
+    Transform& card = AddPanel(t, "SongCard", {0, 0.5f}, {240, 50}, {400, 330}, Paper).transform();
     AddLabel(card, "SongCaption", "Song", {0.5f, 1}, {0, -35}, {360, 50}, 34);
     begin._music_name = &AddLabel(card, "_music_name", "", {0.5f, 1}, {0, -100}, {380, 80}, 44);
     begin._music_name->bold = true;
@@ -182,7 +174,7 @@ DancePanelReadyToDance& BuildCountdown(Transform& root, DanceControl& control) {
     auto& layer = Layer(root, "DancePanelReadyToDance");
     auto& countdown = layer.gameObject().AddComponent<DancePanelReadyToDance>();
     countdown._dancecontrol = &control;
-    auto& disc = Card(layer.transform(), "Disc", {0.5f, 0.5f}, {0, 40}, {320, 320}, Color(0.17f, 0.18f, 0.26f, 0.7f));
+    auto& disc = AddPanel(layer.transform(), "Disc", {0.5f, 0.5f}, {0, 40}, {320, 320}, Color(0.17f, 0.18f, 0.26f, 0.7f));
     countdown._label = &AddLabel(disc.transform(), "_label", "3", {0.5f, 0.5f}, {0, 0}, {300, 260}, 200);
     countdown._label->color = Sun;
     countdown._label->bold = true;
@@ -196,7 +188,7 @@ DanceProgressControl& BuildTrack(Transform& root, DanceControl& control) {
     track._dancecontrol = &control;
 
     // The top bar: title and time left, the timing bar over its zones, the score.
-    Transform& bar = Card(layer.transform(), "TopProgress", {0.5f, 1}, {0, -80}, {780, 150},
+    Transform& bar = AddPanel(layer.transform(), "TopProgress", {0.5f, 1}, {0, -80}, {780, 150},
                           Color(0.17f, 0.18f, 0.26f, 0.75f))
                          .transform();
     auto& top = bar.gameObject().AddComponent<TopProgress>();
@@ -207,7 +199,7 @@ DanceProgressControl& BuildTrack(Transform& root, DanceControl& control) {
     top._fraction = &White(AddLabel(bar, "_fraction", "0", {1, 1}, {-80, -28}, {130, 44}, 34));
     top._fraction->color = Sun;
     constexpr float kWidth = 720;
-    auto& lane = Card(bar, "TimingLane", {0.5f, 0.5f}, {0, -8}, {kWidth, 46}, Color(1, 1, 1, 0.25f));
+    auto& lane = AddPanel(bar, "TimingLane", {0.5f, 0.5f}, {0, -8}, {kWidth, 46}, Color(1, 1, 1, 0.25f));
     struct Zone {
         double from, to;
         Color color;
@@ -217,7 +209,7 @@ DanceProgressControl& BuildTrack(Transform& root, DanceControl& control) {
                           {0.7, 0.8, Sun, "PerfectZone"},   {0.8, 0.85, Grass, "GreatZone2"},
                           {0.85, 0.9, Sky, "GoodZone2"}};
     for (const Zone& z : zones)
-        Card(lane.transform(), z.name, {0, 0.5f}, {float((z.from + z.to) / 2) * kWidth, 0},
+        AddPanel(lane.transform(), z.name, {0, 0.5f}, {float((z.from + z.to) / 2) * kWidth, 0},
              {float(z.to - z.from) * kWidth, 46}, z.color);
     auto& timing = ui::Create<ui::Slider>("_slider", lane);
     timing.Stretch();
@@ -233,7 +225,7 @@ DanceProgressControl& BuildTrack(Transform& root, DanceControl& control) {
     top._musicpro = &song;
 
     // The arrows: one row for each length, 1 to 7, at the bottom.
-    auto& down = Card(layer.transform(), "DownProgress", {0.5f, 0}, {60, 75}, {620, 110}, Color(0.17f, 0.18f, 0.26f, 0.6f))
+    auto& down = AddPanel(layer.transform(), "DownProgress", {0.5f, 0}, {60, 75}, {620, 110}, Color(0.17f, 0.18f, 0.26f, 0.6f))
                      .gameObject()
                      .AddComponent<DownProgress>();
     for (int k = 1; k <= 7; ++k) {
